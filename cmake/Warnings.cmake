@@ -1,0 +1,11 @@
+# One place for the warning set every target of ours gets.
+function(marrowby_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(MARROWBY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(MARROWBY_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,144 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "BuildSettings.h"
+#include "engine/app/IFrontend.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/input/InputState.h"
+#include "engine/runner/ScriptRunner.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/ads/AdsSdk.h"
+#include "engine/sdk/analytics/AnalyticsSdk.h"
+#include "engine/sdk/cloud/SqliteCloudBackend.h"
+#include "engine/sdk/prefs/LocalPrefs.h"
+#include "engine/time/DeviceClock.h"
+
+namespace engine {
+
+struct Application::Services {
+    explicit Services(const CommandLine& o)
+        : prefs(o.dataDir),
+          cloud(o.dataDir, CloudOptions{3, !o.headless}),
+          analytics(o.dataDir),
+          assets(world, o.assetsDir) {}
+
+    World world;
+    InputState input;
+    LocalPrefs prefs;
+    SqliteCloudBackend cloud;
+    AnalyticsSdk analytics;
+    AdsSdk ads;
+    RecordingAudioDevice audio;
+    AssetDatabase assets;
+};
+
+Application::Application(CommandLine options) : _options(std::move(options)) {
+    if (_options.assetsDir.empty()) _options.assetsDir = buildsettings::AssetsDir;
+}
+
+Application::~Application() {
+    if (_services) _services->world.Shutdown();
+    Platform::Install({});
+}
+
+void Application::Boot(const GameSetup& setup) {
+    std::filesystem::create_directories(_options.dataDir);
+    if (!_options.logFile.empty()) Log::SetFile(_options.logFile);
+    Random::Global().SetSeed(_options.seed.value_or(Random::DefaultSeed));
+    if (!_options.now.empty()) DeviceClock::Main().SetNow(DateTime::ParseRoundTrip(_options.now));
+    else if (_options.headless) DeviceClock::Main().SetNow(DeviceClock::SystemNow());
+
+    _services = std::make_unique<Services>(_options);
+    Services& s = *_services;
+    s.assets.Attach(s.world);
+    PlatformServices platform;
+    platform.world = &s.world;
+    platform.assets = &s.assets;
+    platform.input = &s.input;
+    platform.clock = &DeviceClock::Main();
+    platform.prefs = &s.prefs;
+    platform.cloud = &s.cloud;
+    platform.analytics = &s.analytics;
+    platform.ads = &s.ads;
+    platform.audio = &s.audio;
+    Platform::Install(platform);
+
+    setup(s.world, s.assets);
+
+    // The project file says which scene comes first and what lives for the whole process.
+    const nlohmann::json project = s.assets.ReadJson(_options.project);
+    auto text = [&](const char* key) {
+        if (!project.contains(key) || !project[key].is_string())
+            throw DataError(_options.project + ": field '" + key + "' must be a text");
+        return project[key].get<std::string>();
+    };
+    if (project.contains("executionOrder")) s.assets.LoadExecutionOrder(text("executionOrder"));
+    s.world.RunBeforeFirstSceneHooks();
+    if (project.contains("projectContext")) s.world.BuildProjectScope(*s.assets.LoadTemplate(text("projectContext")));
+    s.world.LoadScene(text("firstScene"));
+    s.world.FlushSceneLoad();
+}
+
+int Application::Run(IFrontend& frontend, const GameSetup& setup) {
+    try {
+        Boot(setup);
+        return Loop(frontend);
+    } catch (const ScriptError& e) {
+        std::cerr << "script error: " << e.what() << "\n";
+        return 2;
+    } catch (const DataError& e) {
+        std::cerr << "data error: " << e.what() << "\n";
+        return 3;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << ErrorTypeName(e) << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int Application::Loop(IFrontend& frontend) {
+    Services& s = *_services;
+    const float step = static_cast<float>(1.0 / _options.fps);
+    std::unique_ptr<ScriptRunner> runner;
+    if (!_options.script.empty()) {
+        RunnerHooks hooks;
+        hooks.screenPointOf = _screenPointOf;
+        hooks.screenshot = [&frontend](const std::string& path) { return frontend.SaveScreenshot(path); };
+        hooks.advanceClock = [](double minutes) {
+            DeviceClock::Main().Advance(Duration::FromMinutes(minutes));
+        };
+        runner = std::make_unique<ScriptRunner>(Script::Load(_options.script), s.world, s.input, step, hooks);
+    }
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+        if (runner) {
+            const ScriptRunner::State state = runner->BeforeFrame();
+            if (state != ScriptRunner::State::Running) break;
+        } else {
+            s.input.BeginFrame();
+        }
+        frontend.PumpEvents(s.input);
+        if (s.input.QuitRequested()) break;
+        float dt = step;
+        if (!_options.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        s.world.Step(dt);
+        DeviceClock::Main().Tick(dt);
+        frontend.Present(s.world);
+    }
+    // Leaving unloads the scene as closing the window would.
+    s.world.Shutdown();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Work handed back to the main thread: task continuations, SDK callbacks.
+// Post() may be called from any thread; Drain() runs once a frame on the main thread.
+// A failure thrown by a posted function is logged and the frame goes on.
+class MainThreadQueue {
+public:
+    using Work = std::function<void()>;
+
+    void Post(Work work);
+    // Runs at the drain of the frame that comes `frames` frames after this one (0 = next drain).
+    void PostAfterFrames(int frames, Work work);
+
+    void Drain();
+    bool Empty() const;
+
+    // The process's queue, drained by the frame loop.
+    static MainThreadQueue& Main();
+
+private:
+    struct Delayed {
+        long long dueFrame;
+        Work work;
+    };
+    mutable std::mutex _mutex;
+    std::vector<Work> _ready;
+    std::vector<Work> _running;
+    std::vector<Delayed> _delayed;
+    long long _drains = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/runner/ScriptRunner.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+ScriptRunner::ScriptRunner(Script script, World& world, InputState& input, float stepSeconds, RunnerHooks hooks)
+    : _script(std::move(script)), _world(world), _input(input), _step(stepSeconds), _hooks(std::move(hooks)) {
+    _sink = Log::AddSink([this](LogLevel, std::string_view text) { _log.emplace_back(text); });
+}
+
+ScriptRunner::~ScriptRunner() { Log::RemoveSink(_sink); }
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) const {
+    throw ScriptError(_script.Name() + ":" + std::to_string(c.line) + ": " + c.verb + ": " + what);
+}
+
+long long ScriptRunner::FramesFor(double seconds) const {
+    return std::max<long long>(0, std::llround(seconds / _step));
+}
+
+GameObject* ScriptRunner::FindObject(const ScriptCommand& c, const std::string& path) const {
+    if (GameObject* o = _world.ActiveScene().Find(path)) return o;
+    if (GameObject* o = _world.PersistentScene().Find(path)) return o;
+    Fail(c, "no object at '" + path + "' in scene " + _world.ActiveScene().Name());
+}
+
+Vec2 ScriptRunner::PointOf(const ScriptCommand& c, const GameObject& object) const {
+    if (!_hooks.screenPointOf) Fail(c, "this run cannot map objects to the screen");
+    std::optional<Vec2> p = _hooks.screenPointOf(object);
+    if (!p) Fail(c, "'" + object.Path() + "' is not on screen");
+    return *p;
+}
+
+Vec2 ScriptRunner::ParsePoint(const ScriptCommand& c, std::size_t at) const {
+    return {std::stof(c.args[at]), std::stof(c.args[at + 1])};
+}
+
+ScriptRunner::State ScriptRunner::BeforeFrame() {
+    _input.BeginFrame();
+    while (!_quit) {
+        if (_active.command && Tick()) return State::Running;
+        _active = {};
+        if (!StartNext()) return State::Finished;
+        if (_active.command && _active.framesLeft > 0) {
+            if (Tick()) return State::Running;
+            _active = {};
+        }
+    }
+    return State::Quit;
+}
+
+bool ScriptRunner::StartNext() {
+    if (_next >= _script.Commands().size()) return false;
+    const ScriptCommand& c = _script.Commands()[_next++];
+    _active.command = &c;
+    StartCommand(c);
+    return true;
+}
+
+void ScriptRunner::StartCommand(const ScriptCommand& c) {
+    const std::string& v = c.verb;
+    if (v == "wait") {
+        _active.framesLeft = FramesFor(std::stod(c.args[0]));
+    } else if (v == "wait-frames") {
+        _active.framesLeft = std::stoll(c.args[0]);
+    } else if (v == "wait-scene") {
+        _active.framesLeft = FramesFor(c.args.size() > 1 ? std::stod(c.args[1]) : 30.0) + 1;
+        _active.phase = -1;  // checked each frame in Tick
+    } else if (v == "press" || v == "move" || v == "release") {
+        const Vec2 p = ParsePoint(c, 0);
+        if (v == "move") _input.MovePrimaryTouch(p);
+        else _input.SetPrimaryTouch(p, v == "press");
+        _active.framesLeft = 1;
+    } else if (v == "tap" || v == "tap-object") {
+        _active.from = v == "tap" ? ParsePoint(c, 0) : PointOf(c, *FindObject(c, c.args[0]));
+        _active.framesLeft = 2;
+    } else if (v == "drag-object") {
+        _active.from = PointOf(c, *FindObject(c, c.args[0]));
+        const bool point = c.args.size() >= 3 && c.args[1].find_first_not_of("-0123456789.") == std::string::npos;
+        _active.to = point ? ParsePoint(c, 1) : PointOf(c, *FindObject(c, c.args[1]));
+        const std::size_t secondsAt = point ? 3 : 2;
+        const double seconds = c.args.size() > secondsAt ? std::stod(c.args[secondsAt]) : 0.5;
+        _active.framesTotal = std::max<long long>(2, FramesFor(seconds));
+        _active.framesLeft = _active.framesTotal + 2;  // press, moves, release
+    } else if (v == "advance-clock") {
+        if (!_hooks.advanceClock) Fail(c, "this run has no device clock");
+        _hooks.advanceClock(std::stod(c.args[0]));
+    } else if (v == "screenshot") {
+        if (!_hooks.screenshot || !_hooks.screenshot(c.args[0])) Fail(c, "could not write " + c.args[0]);
+    } else if (v == "quit") {
+        _quit = true;
+    } else if (v == "set-time-scale") {
+        Time::SetTimeScale(std::stof(c.args[0]));
+    } else if (v == "expect-scene") {
+        if (_world.ActiveScene().Name() != c.args[0]) Fail(c, "the scene is " + _world.ActiveScene().Name());
+    } else if (v == "expect-object") {
+        FindObject(c, c.args[0]);
+    } else if (v == "expect-no-object") {
+        if (_world.ActiveScene().Find(c.args[0])) Fail(c, "'" + c.args[0] + "' exists");
+    } else if (v == "expect-log") {
+        std::string text;
+        for (const auto& a : c.args) text += (text.empty() ? "" : " ") + a;
+        bool seen = false;
+        for (const auto& line : _log) seen = seen || line.find(text) != std::string::npos;
+        if (!seen) Fail(c, "no log line contains '" + text + "'");
+    }
+}
+
+bool ScriptRunner::Tick() {
+    const ScriptCommand& c = *_active.command;
+    if (_active.phase == -1) {  // wait-scene
+        if (_world.ActiveScene().Name() == c.args[0]) return false;
+        if (--_active.framesLeft <= 0) Fail(c, "timed out in scene " + _world.ActiveScene().Name());
+        return true;
+    }
+    if (_active.framesLeft <= 0) return false;
+    const long long left = _active.framesLeft--;
+    if (c.verb == "tap" || c.verb == "tap-object") {
+        _input.SetPrimaryTouch(_active.from, left == 2);  // press this frame, release the next
+    } else if (c.verb == "drag-object") {
+        const long long done = _active.framesTotal + 2 - left;  // 0 = press
+        if (done == 0) {
+            _input.SetPrimaryTouch(_active.from, true);
+        } else if (done <= _active.framesTotal) {
+            const float t = static_cast<float>(done) / static_cast<float>(_active.framesTotal);
+            _input.MovePrimaryTouch(_active.from + (_active.to - _active.from) * t);
+        } else {
+            _input.SetPrimaryTouch(_active.to, false);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/FramePhase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ISceneArgumentHandler.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The world of objects and the frame loop that drives them: one per process in play,
+// one per test where a test needs one. It owns the scenes, the project-wide scope,
+// the routines and the delete queue.
+class World {
+public:
+    // Fills a new scene with the objects of the data file named after it. Throws DataError.
+    using SceneBuilder = std::function<void(Scene& scene)>;
+    // Copies an object tree (used by Instantiate). Components and fields are copied,
+    // references inside the tree point into the copy.
+    using TreeCloner = std::function<std::unique_ptr<GameObject>(const GameObject& source)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects
+    // A new empty object at the root of the active scene (or under parent). Active at once.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Copies a template (an asset or a live object). Creation of the copy's components
+    // runs inside the call when the copy is active.
+    GameObject* Instantiate(const GameObject& source, GameObject* parent = nullptr);
+    template <class T>
+    T* Instantiate(const T& component, GameObject* parent = nullptr);
+    // Destroyed objects read as not alive at once; memory goes at the end of the frame.
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component, float delaySeconds = 0);
+    // Detaches to the root and moves the object to the persistent scene.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // --- scenes
+    Scene& ActiveScene() { return *_active; }
+    Scene& PersistentScene() { return *_persistent; }
+    Scene& AssetSpace() { return *_assets; }
+    void SetSceneBuilder(SceneBuilder builder) { _sceneBuilder = std::move(builder); }
+    void SetTreeCloner(TreeCloner cloner) { _treeCloner = std::move(cloner); }
+    // Replaces the active scene at the end of this frame; the last request of a frame wins.
+    void LoadScene(const std::string& name);
+    template <class T>
+    void LoadScene(const std::string& name, T argument);
+    // Runs a pending load now (start-up and tests).
+    void FlushSceneLoad();
+    bool HasPendingLoad() const { return _pendingLoad != nullptr; }
+    // Unloads everything as closing the game would: disables and destroys every component.
+    void Shutdown();
+
+    // --- project-wide scope
+    Container& ProjectContainer() { return _projectContainer; }
+    // Moves a template copy to the persistent scene, runs its installers on the project
+    // scope, injects it from there and creates it.
+    void BuildProjectScope(const GameObject& projectTemplate);
+    // Work run before the first scene, in the order added (SDK activations).
+    void AddBeforeFirstSceneHook(std::function<void()> hook) { _beforeFirstScene.push_back(std::move(hook)); }
+    void RunBeforeFirstSceneHooks();
+
+    // --- the frame
+    void Step(float unscaledDelta);
+    void AddSystem(FramePhase phase, IFrameSystem* system);
+    void RemoveSystem(IFrameSystem* system);
+    RoutineScheduler& Routines() { return _routines; }
+    long long FrameIndex() const { return _frame; }
+
+    // --- component bookkeeping (used by GameObject / Component)
+    void CreateOne(Component& c);        // a component added at run time to an active object
+    void Activate(GameObject& object);    // the object became active in the hierarchy
+    void Deactivate(GameObject& object);  // the object stopped being active in the hierarchy
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    // Injects every component of a tree from a scope, active or not.
+    static void InjectTree(GameObject& root, const Container& scope);
+    static void InjectComponent(Component& c, const Container& scope);
+
+private:
+    struct PendingLoad {
+        std::string name;
+        std::function<bool(Component&)> handOver;  // empty: opened without an argument
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double remaining;
+    };
+
+    void RequestLoad(std::unique_ptr<PendingLoad> load);
+    void UnloadActive();
+    void BuildScene(PendingLoad& load);
+    void Create(std::vector<Component*> batch, const std::function<bool(Component&)>* handOver);
+    void CollectComponents(GameObject& root, std::vector<Component*>& out, bool activeOnly);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void StepSystems(FramePhase phase);
+    void RunDelayedDestroys(double scaledDelta);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void TearDown(GameObject& object);
+    void MarkDead(GameObject& object);
+    void FlushDeleteQueue();
+    static bool ComesFirst(const Component* a, const Component* b);
+    void InsertUpdate(Component& c);
+    void RemoveUpdate(Component& c);
+
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _assets;
+    std::unique_ptr<Scene> _active;
+    Container _projectContainer;
+    SceneBuilder _sceneBuilder;
+    TreeCloner _treeCloner;
+    std::unique_ptr<PendingLoad> _pendingLoad;
+    std::vector<std::function<void()>> _beforeFirstScene;
+
+    RoutineScheduler _routines;
+    std::vector<std::pair<FramePhase, IFrameSystem*>> _systems;
+    std::vector<Component*> _updates;  // enabled components in (order, sequence) order
+    std::vector<Component*> _startQueue;
+    bool _walkingUpdates = false;
+    bool _updatesDirty = false;
+    std::vector<DelayedDestroy> _delayed;
+    std::vector<std::unique_ptr<GameObject>> _deadObjects;
+    std::vector<std::unique_ptr<Component>> _deadComponents;
+    long long _nextSequence = 1;
+    long long _frame = 0;
+};
+
+template <class T>
+T* World::Instantiate(const T& component, GameObject* parent) {
+    const GameObject& source = component.Owner();
+    std::size_t index = 0;
+    for (; index < source.ComponentCount(); ++index)
+        if (source.ComponentAt(index) == &component) break;
+    GameObject* copy = Instantiate(source, parent);
+    return copy && index < copy->ComponentCount() ? dynamic_cast<T*>(copy->ComponentAt(index)) : nullptr;
+}
+
+template <class T>
+void World::LoadScene(const std::string& name, T argument) {
+    auto load = std::make_unique<PendingLoad>();
+    load->name = name;
+    load->handOver = [argument](Component& c) {
+        auto* handler = dynamic_cast<ISceneArgumentHandler<T>*>(&c);
+        if (!handler) return false;
+        handler->OnSceneLoaded(argument);
+        return true;
+    };
+    RequestLoad(std::move(load));
+}
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Links the game library even before it has other sources.
+namespace game { void GameModuleAnchor() {} }

@@ -22,8 +22,15 @@ JsonFieldReader::JsonFieldReader(const json& fields, const ReadContext& context,
 
 std::string JsonFieldReader::FieldPath(const char* name) const {
     std::string path = _stack.back().path;
-    if (_stack.back().isList) path += "[" + std::to_string(_stack.back().element) + "]";
-    if (name) path += (path.empty() ? "" : ".") + std::string(name);
+    if (_stack.back().isList) {
+        path += '[';
+        path += std::to_string(_stack.back().element);
+        path += ']';
+    }
+    if (name) {
+        if (!path.empty()) path += '.';
+        path += name;
+    }
     return path;
 }
 

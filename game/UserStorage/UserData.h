@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/UserStorage/Help.h"
+
+namespace game {
+
+// A stored profile text that is not JSON of a UserData; the message names the member.
+class UserDataFormatError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The player's whole profile. A new record sets nothing (zeros, false, no Helps array);
+// the default profile of a new player is the profile service's business.
+struct UserData {
+    std::int32_t Gold = 0;
+    std::int32_t Stars = 0;
+    bool IsAdsRemove = false;
+    std::int32_t Health = 0;
+    std::int32_t OpenedLevels = 0;
+    std::optional<std::vector<Help>> Helps;
+
+    bool operator==(const UserData&) const = default;
+
+    // Compact JSON, members in field order, Help.Type as its number, no array -> null.
+    std::string ToJson() const;
+
+    // Members match fields exactly first, otherwise ignoring letter case; missing members
+    // keep the new-record values; unknown ones are ignored. Throws UserDataFormatError.
+    static UserData FromJson(std::string_view json);
+};
+
+} // namespace game

@@ -13,7 +13,7 @@ public:
     using Work = std::function<void()>;
 
     void Post(Work work);
-    // Runs at the drain of the frame that comes `frames` frames after this one (0 = next drain).
+    // Runs at the `frames`-th drain from now (0 and 1 both mean the next drain).
     void PostAfterFrames(int frames, Work work);
 
     void Drain();

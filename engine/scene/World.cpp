@@ -48,6 +48,7 @@ void World::Step(float unscaledDelta) {
     RunStarts();
     RunUpdates(false);
     _routines.ResumeFrame(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    _tweens->Update(Time::DeltaTime());
     StepSystems(FramePhase::Tweens);
     StepSystems(FramePhase::Physics);
     RunUpdates(true);

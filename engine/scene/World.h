@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ISceneArgumentHandler.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -76,6 +77,8 @@ public:
     void AddSystem(FramePhase phase, IFrameSystem* system);
     void RemoveSystem(IFrameSystem* system);
     RoutineScheduler& Routines() { return _routines; }
+    // Tweens run on scaled time, after routines.
+    TweenRunner& Tweens() { return *_tweens; }
     long long FrameIndex() const { return _frame; }
 
     // --- component bookkeeping (used by GameObject / Component)
@@ -117,6 +120,7 @@ private:
     void InsertUpdate(Component& c);
     void RemoveUpdate(Component& c);
 
+    std::unique_ptr<TweenRunner> _tweens = std::make_unique<TweenRunner>();
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _assets;
     std::unique_ptr<Scene> _active;

@@ -93,6 +93,7 @@ void World::Shutdown() {
     for (GameObject* r : roots) Deactivate(*r);
     for (GameObject* r : roots) DestroyNow(*r);
     _routines.StopAll();
+    _tweens->KillAll();
     FlushDeleteQueue();
 }
 

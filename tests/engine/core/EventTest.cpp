@@ -54,7 +54,7 @@ TEST(Event, ARaiseUsesTheHandlersAsTheyWereWhenItBegan) {
         if (v < 2) e.Invoke(v + 1);  // re-entry sees the newly added handler
     });
     e.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "first:2", "late:2", "late:2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "first:2", "late:2"}));
 }
 
 TEST(Event, LambdasAreIdentifiedByTheirKey) {

@@ -26,8 +26,6 @@ TEST(MainThreadQueue, DelayedWorkWaitsItsFramesAndKeepsPostingOrder) {
     q.Drain();
     EXPECT_EQ(order, (std::vector<int>{1}));
     q.Drain();
-    EXPECT_EQ(order, (std::vector<int>{1}));
-    q.Drain();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class ShapeKind { Box, Circle, Polygon };
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/sdk/ads/AdReward.h"
+#include "engine/sdk/ads/AdShowOutcome.h"
+#include "engine/sdk/ads/AdType.h"
+
+namespace engine {
+
+// How the simulated ads SDK behaves; tests and the headless runner script it. Delays are
+// frames as MainThreadQueue::PostAfterFrames counts them (the queue drains once a frame).
+struct AdsSimulation {
+    int initDelayFrames = 30;
+    int loadDelayFrames = 60;
+    int onScreenFrames = 300;  // a full-screen ad ends by itself after this long
+    bool finishedBeforeClosed = true;
+    std::vector<std::string> initErrors;  // carried by the initialised event; ads still work
+    bool interstitialNoFill = false;      // loads of that type fail
+    bool bannerNoFill = false;
+    bool rewardedNoFill = false;
+    AdShowOutcome interstitialOutcome = AdShowOutcome::Completed;  // unless SetNext... says otherwise
+    AdShowOutcome rewardedOutcome = AdShowOutcome::Completed;
+    AdReward reward;
+
+    bool NoFill(AdType type) const {
+        switch (type) {
+            case AdType::Interstitial: return interstitialNoFill;
+            case AdType::Banner: return bannerNoFill;
+            case AdType::Rewarded: return rewardedNoFill;
+        }
+        return false;
+    }
+};
+
+}  // namespace engine

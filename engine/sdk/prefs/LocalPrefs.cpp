@@ -1,0 +1,145 @@
+#include "engine/sdk/prefs/LocalPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string SystemError(const char* what, const std::filesystem::path& path) {
+    return std::string("LocalPrefs: ") + what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// write + fsync before the rename: a rename over a file whose data is not on disk yet
+// could leave an empty file after a power cut.
+bool WriteFileSynced(const std::filesystem::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error(SystemError("cannot create", path));
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Log::Error(SystemError("cannot write", path));
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) Log::Error(SystemError("cannot flush", path));
+    if (::close(fd) != 0 && synced) {
+        Log::Error(SystemError("cannot close", path));
+        return false;
+    }
+    return synced;
+}
+
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+LocalPrefs::LocalPrefs(std::filesystem::path dataDir) : _file(std::move(dataDir) / FileName) { Load(); }
+
+std::string LocalPrefs::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text ? *text : defaultValue;
+}
+
+int LocalPrefs::GetInt(const std::string& key, int defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const auto* number = std::get_if<int>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+bool LocalPrefs::HasKey(const std::string& key) const { return _values.contains(key); }
+
+void LocalPrefs::SetString(const std::string& key, std::string value) {
+    _values[key] = std::move(value);
+    Save();
+}
+
+void LocalPrefs::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+    Save();
+}
+
+void LocalPrefs::DeleteKey(const std::string& key) {
+    if (_values.erase(key) > 0) Save();
+}
+
+void LocalPrefs::DeleteAll() {
+    _values.clear();
+    Save();
+}
+
+bool LocalPrefs::Save() const {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    }
+    // Replacing bad UTF-8 keeps one broken text from blocking every later save.
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+    std::error_code ec;
+    std::filesystem::create_directories(_file.parent_path(), ec);
+    std::filesystem::path temporary = _file;
+    temporary += ".tmp";
+    if (!WriteFileSynced(temporary, text)) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, _file, ec);
+    if (ec) {
+        Log::Error("LocalPrefs: cannot replace " + _file.string() + ": " + ec.message());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+void LocalPrefs::Load() {
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Error("LocalPrefs: " + _file.string() + " is not a JSON object; starting with no preferences");
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            _values[key] = value.get<std::string>();
+        } else if (FitsInt(value)) {
+            _values[key] = value.get<int>();
+        } else {
+            Log::Error("LocalPrefs: " + _file.string() + ": key \"" + key +
+                       "\" holds neither a text nor a 32-bit integer; ignored");
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/tween/Ease.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+namespace {
+
+constexpr float Pi = 3.14159265358979323846f;
+constexpr float BackC1 = 1.70158f;
+constexpr float BackC2 = BackC1 * 1.525f;
+constexpr float BackC3 = BackC1 + 1.0f;
+
+constexpr std::array<std::pair<Ease, std::string_view>, 13> Names{{
+    {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+}};
+
+float InOutBack(float t) {
+    if (t < 0.5f) {
+        const float u = 2 * t;
+        return u * u * ((BackC2 + 1) * u - BackC2) / 2;
+    }
+    const float u = 2 * t - 2;
+    return (u * u * ((BackC2 + 1) * u + BackC2) + 2) / 2;
+}
+
+} // namespace
+
+float EvaluateEase(Ease ease, float t) {
+    switch (ease) {
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1 - std::cos(t * Pi / 2);
+    case Ease::OutSine:
+        return std::sin(t * Pi / 2);
+    case Ease::InOutSine:
+        return -(std::cos(Pi * t) - 1) / 2;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::InOutCubic: {
+        if (t < 0.5f)
+            return 4 * t * t * t;
+        const float u = -2 * t + 2;
+        return 1 - u * u * u / 2;
+    }
+    case Ease::InBack:
+        return BackC3 * t * t * t - BackC1 * t * t;
+    case Ease::OutBack: {
+        const float u = t - 1;
+        return 1 + BackC3 * u * u * u + BackC1 * u * u;
+    }
+    case Ease::InOutBack:
+        return InOutBack(t);
+    }
+    return t;
+}
+
+std::string_view EaseName(Ease ease) {
+    for (const auto& [value, name] : Names)
+        if (value == ease)
+            return name;
+    return "Linear";
+}
+
+Ease ParseEase(std::string_view name) {
+    for (const auto& [value, text] : Names)
+        if (text == name)
+            return value;
+    throw DataError("unknown ease '" + std::string(name) + "'");
+}
+
+} // namespace engine

@@ -11,21 +11,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/DrawList.h"
 
-namespace {
-
-// Counts every C++ heap allocation, so the benchmark can show a steady frame makes none.
-// SDL's own mallocs are not C++ allocations and are not counted.
-std::atomic<long long> Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Counts every C++ heap allocation (SDL's own mallocs are not counted).
+#include "bench/support/CountingAllocator.h"
 
 namespace {
 
@@ -105,9 +92,9 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
     // The first frames load textures, render texts and grow the buffers.
     for (int i = 0; i < 3; ++i) frame();
 
-    const long long before = Allocations.load();
+    const long long before = bench::g_allocations.load();
     for (auto _ : state) frame();
-    const long long made = Allocations.load() - before;
+    const long long made = bench::g_allocations.load() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(list.Size());
 }
@@ -117,13 +104,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     const BenchAssets assets;
     DrawList list;
     BuildFrame(list, assets);
-    const long long before = Allocations.load();
+    const long long before = bench::g_allocations.load();
     for (auto _ : state) {
         BuildFrame(list, assets);
         benchmark::DoNotOptimize(list.Commands().data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace testing_support {
@@ -9,12 +12,15 @@ namespace testing_support {
 class TempAssets {
 public:
     TempAssets() {
-        _dir = std::filesystem::temp_directory_path() /
-               ("marrowby-assets-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                std::to_string(++Counter()));
-        std::filesystem::create_directories(_dir);
+        // mkdtemp keeps parallel test processes apart.
+        std::string templ = (std::filesystem::temp_directory_path() / "marrowby-assets-XXXXXX").string();
+        if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+        _dir = templ;
     }
-    ~TempAssets() { std::filesystem::remove_all(_dir); }
+    ~TempAssets() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dir, ignored);
+    }
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
@@ -26,10 +32,6 @@ public:
     std::string Dir() const { return _dir.string(); }
 
 private:
-    static int& Counter() {
-        static int c = 0;
-        return c;
-    }
     std::filesystem::path _dir;
 };
 

@@ -1,20 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/UserStorage/Help.h"
+#include "game/UserStorage/UserDataFormatError.h"
 
 namespace game {
-
-// A stored profile text that is not JSON of a UserData; the message names the member.
-class UserDataFormatError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // The player's whole profile. A new record sets nothing (zeros, false, no Helps array);
 // the default profile of a new player is the profile service's business.

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/locale/DesktopLocaleBridge.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/ads/AdsSdk.h"
@@ -28,6 +29,7 @@ struct Application::Services {
         : prefs(o.dataDir),
           cloud(o.dataDir, CloudOptions{3, !o.headless}),
           analytics(o.dataDir),
+          locale(o.region),
           assets(world, o.assetsDir) {}
 
     World world;
@@ -37,6 +39,7 @@ struct Application::Services {
     AnalyticsSdk analytics;
     AdsSdk ads;
     RecordingAudioDevice audio;
+    DesktopLocaleBridge locale;
     AssetDatabase assets;
 };
 
@@ -69,6 +72,7 @@ void Application::Boot(const GameSetup& setup) {
     platform.analytics = &s.analytics;
     platform.ads = &s.ads;
     platform.audio = &s.audio;
+    platform.locale = &s.locale;
     Platform::Install(platform);
 
     setup(s.world, s.assets);

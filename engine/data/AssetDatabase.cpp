@@ -72,7 +72,9 @@ std::shared_ptr<Asset> AssetDatabase::LoadDataAsset(const std::string& assetPath
     if (!make) throw DataError(assetPath + ": unknown asset type '" + doc["type"].get<std::string>() + "'");
     std::shared_ptr<Asset> asset = make();
     ReadContext context{assetPath, nullptr, this, nullptr};
-    JsonFieldReader reader(doc.value("fields", json::object()), context, doc["type"].get<std::string>());
+    // The reader keeps a pointer to its JSON: hold it here, not in a temporary.
+    const json fields = doc.value("fields", json::object());
+    JsonFieldReader reader(fields, context, doc["type"].get<std::string>());
     asset->Fields(reader);
     reader.CheckAllFieldsKnown();
     return asset;

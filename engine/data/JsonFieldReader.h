@@ -27,6 +27,8 @@ struct ReadContext {
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const nlohmann::json& fields, const ReadContext& context, std::string owner);
+    // The reader keeps a pointer to `fields`: a temporary would dangle.
+    JsonFieldReader(const nlohmann::json&& fields, const ReadContext& context, std::string owner) = delete;
     // Throws when the JSON holds a field nobody asked for (a typo in the data).
     void CheckAllFieldsKnown() const;
 

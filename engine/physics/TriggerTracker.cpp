@@ -77,6 +77,15 @@ void TriggerTracker::Diff() {
     }
 }
 
+std::span<const TriggerEvent> TriggerTracker::Remove(ColliderId id) {
+    _events.clear();
+    for (const Pair& p : _pairs)
+        if (p.trigger == id || p.other == id)
+            _events.push_back({TriggerEvent::Kind::Exit, p.trigger, p.other, p.trigger != id, p.other != id});
+    std::erase_if(_pairs, [id](const Pair& p) { return p.trigger == id || p.other == id; });
+    return _events;
+}
+
 bool TriggerTracker::IsPresent(ColliderId id) const {
     return std::binary_search(_presentIds.begin(), _presentIds.end(), id);
 }

@@ -23,6 +23,11 @@ class TriggerTracker {
     // anything. The events stay valid until the next call.
     std::span<const TriggerEvent> Step(std::span<const TrackedCollider> enabled);
 
+    // Ends every pair of one collider at once, between steps (it is being switched off and
+    // its partners must hear now). The exits read it as not enabled and come sorted as
+    // Step's do; they stay valid until the next call.
+    std::span<const TriggerEvent> Remove(ColliderId id);
+
     bool IsTouching(ColliderId trigger, ColliderId other) const;
     std::size_t PairCount() const { return _pairs.size(); }
     // Forgets every pair without reporting (the world is being torn down).

@@ -1,10 +1,29 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "GameSetup.h"
 #include "engine/app/Application.h"
-#include "engine/app/IFrontend.h"
+#include "engine/core/Errors.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/sdl/SdlFrontend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace {
+
+std::unique_ptr<engine::SdlPlatform> OpenDisplay(const engine::CommandLine& options) {
+    engine::SdlPlatform::Options display;
+    display.headless = options.headless;
+    display.width = options.width;
+    display.height = options.height;
+    display.logicalSize = engine::Screen::Size();
+    display.assetsDir = options.assetsDir.empty() ? buildsettings::AssetsDir : options.assetsDir;
+    return engine::SdlPlatform::Create(display);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine options;
@@ -18,7 +37,18 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage() << "\n";
         return 0;
     }
+    std::unique_ptr<engine::SdlPlatform> display;
+    try {
+        display = OpenDisplay(options);
+    } catch (const engine::DataError& e) {
+        std::cerr << "data error: " << e.what() << "\n";
+        return 3;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    // Declared after the application so that it goes before the application's world does.
     engine::Application app(options);
-    engine::NullFrontend frontend;
+    engine::SdlFrontend frontend(*display);
     return app.Run(frontend, game::Setup);
 }

@@ -1,10 +1,30 @@
-#include "GameSetup.h"
+#include "game/GameSetup.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "game/Core/GCCleaning.h"
+#include "game/Core/GameStartPoint.h"
+#include "game/Core/RegisterComposition.h"
+#include "game/Game/BoxConteiner.h"
+#include "game/Game/ItemsPlaceConteiner.h"
+#include "game/Services/Analytics/QuillonActivator.h"
+#include "game/Sounds/RegisterAudioAndLanguage.h"
+#include "game/UI/LoadingView/LoadingView.h"
 
 namespace game {
 
 void Setup(engine::World& world, engine::AssetDatabase& assets) {
-    (void)world;
     (void)assets;
+    engine::ComponentRegistry::Register<GameStartPoint>("GameStartPoint");
+    engine::ComponentRegistry::Register<LoadingView>("LoadingView");
+    engine::ComponentRegistry::Register<GCCleaning>("GCCleaning");
+    // The level's box and place container are bare until level play fills them in.
+    engine::ComponentRegistry::Register<BoxConteiner>("BoxConteiner");
+    engine::ComponentRegistry::Register<ItemsPlaceConteiner>("ItemsPlaceConteiner");
+    RegisterComposition();
+    RegisterAudioAndLanguage();
+    // The analytics SDK starts before anything of the first scene exists.
+    world.AddBeforeFirstSceneHook(&QuillonActivator::Activate);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "BuildSettings.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/app/IFrontend.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -13,6 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/ScreenPoint.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/platform/locale/DesktopLocaleBridge.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/scene/World.h"
@@ -41,6 +45,9 @@ struct Application::Services {
     RecordingAudioDevice audio;
     DesktopLocaleBridge locale;
     AssetDatabase assets;
+    // Declared after the world, so they go before it does.
+    std::unique_ptr<Physics2D> physics;
+    std::unique_ptr<EventSystem> events;
 };
 
 Application::Application(CommandLine options) : _options(std::move(options)) {
@@ -75,6 +82,10 @@ void Application::Boot(const GameSetup& setup) {
     platform.locale = &s.locale;
     Platform::Install(platform);
 
+    RegisterEngineComponents();
+    s.physics = Physics2D::Install(s.world);
+    s.events = EventSystem::Install(s.world, s.input);
+    if (!_screenPointOf) _screenPointOf = &ScreenPoint::Of;
     setup(s.world, s.assets);
 
     // The project file says which scene comes first and what lives for the whole process.

@@ -14,14 +14,15 @@ class GameObject;
 class IFrontend;
 class World;
 
-// Boots the engine, the platform services and the game, then runs the frame loop:
+// Boots the engine (its components, physics, the UI event system), the platform
+// services and the game, then runs the frame loop:
 // windowed on real time, or headless on a fixed step, as fast as the machine allows,
 // driven by a script. Returns the process exit code.
 class Application {
 public:
     // Registers the game's components and asset classes and its before-first-scene hooks.
     using GameSetup = std::function<void(World& world, AssetDatabase& assets)>;
-    // Lets the presentation layer map an object to a screen point (for tap-object).
+    // Maps an object to a screen point for tap-object (default: engine::ScreenPoint::Of).
     using ScreenPointOf = std::function<std::optional<Vec2>(const GameObject&)>;
 
     explicit Application(CommandLine options);

@@ -18,7 +18,7 @@ constexpr VerbShape Verbs[] = {
     {"move", 2, 2},       {"release", 2, 2},     {"tap", 2, 2},          {"tap-object", 1, 1},
     {"drag-object", 2, 4}, {"advance-clock", 1, 1}, {"screenshot", 1, 1}, {"quit", 0, 0},
     {"expect-scene", 1, 1}, {"expect-object", 1, 1}, {"expect-no-object", 1, 1}, {"expect-log", 1, 99},
-    {"set-time-scale", 1, 1},
+    {"set-time-scale", 1, 1}, {"expect-language", 1, 1},
 };
 
 const VerbShape* FindVerb(const std::string& verb) {

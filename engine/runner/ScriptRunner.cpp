@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -105,6 +106,9 @@ void ScriptRunner::StartCommand(const ScriptCommand& c) {
         FindObject(c, c.args[0]);
     } else if (v == "expect-no-object") {
         if (_world.ActiveScene().Find(c.args[0])) Fail(c, "'" + c.args[0] + "' exists");
+    } else if (v == "expect-language") {
+        const std::string current = LocalizationSettings::CurrentLanguage();
+        if (current != c.args[0]) Fail(c, "the language is '" + current + "'");
     } else if (v == "expect-log") {
         std::string text;
         for (const auto& a : c.args) text += (text.empty() ? "" : " ") + a;

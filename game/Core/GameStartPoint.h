@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Task.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+class AdsInitializer;
+class LevelsFabric;
+class LoadingView;
+class UserStorage;
+
+// Runs the start-up scene: reports the entry, fills the loading bar while the player
+// signs in and the profile loads, waits for the ads SDK, then opens the first scene.
+class GameStartPoint final : public engine::Component {
+public:
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Task<void> Boot();
+    engine::Routine Starting();
+    void LoadFirstScene();
+
+    engine::Ref<LoadingView> _loadingView;
+    engine::Ref<AdsInitializer> _adsInitializer;
+    UserStorage* _userStorage = nullptr;
+    LevelsFabric* _levelsFabric = nullptr;
+};
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/platform/sdl/SdlFrontend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/audio/SdlAudioDevice.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Declared after the application so that it goes before the application's world does.
+    // A headless run has no audio device: its sources play into the application's recorder.
+    std::unique_ptr<engine::SdlAudioDevice> audio;
+    if (!options.headless) audio = std::make_unique<engine::SdlAudioDevice>();
     engine::Application app(options);
+    app.SetAudioDevice(audio.get());
     engine::SdlFrontend frontend(*display);
     return app.Run(frontend, game::Setup);
 }

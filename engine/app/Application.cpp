@@ -78,7 +78,7 @@ void Application::Boot(const GameSetup& setup) {
     platform.cloud = &s.cloud;
     platform.analytics = &s.analytics;
     platform.ads = &s.ads;
-    platform.audio = &s.audio;
+    platform.audio = _audioDevice ? _audioDevice : &s.audio;
     platform.locale = &s.locale;
     Platform::Install(platform);
 

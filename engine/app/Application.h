@@ -11,6 +11,7 @@ namespace engine {
 
 class AssetDatabase;
 class GameObject;
+class IAudioDevice;
 class IFrontend;
 class World;
 
@@ -30,6 +31,8 @@ public:
 
     int Run(IFrontend& frontend, const GameSetup& setup);
     void SetScreenPointOf(ScreenPointOf f) { _screenPointOf = std::move(f); }
+    // The sound output; without one (headless runs) sources play into a recording device.
+    void SetAudioDevice(IAudioDevice* device) { _audioDevice = device; }
 
 private:
     struct Services;
@@ -39,6 +42,7 @@ private:
     CommandLine _options;
     std::unique_ptr<Services> _services;
     ScreenPointOf _screenPointOf;
+    IAudioDevice* _audioDevice = nullptr;
 };
 
 }  // namespace engine

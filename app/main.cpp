@@ -20,6 +20,7 @@ std::unique_ptr<engine::SdlPlatform> OpenDisplay(const engine::CommandLine& opti
     display.width = options.width;
     display.height = options.height;
     display.logicalSize = engine::Screen::Size();
+    display.title = "Marrowby";
     display.assetsDir = options.assetsDir.empty() ? buildsettings::AssetsDir : options.assetsDir;
     return engine::SdlPlatform::Create(display);
 }

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/MainThreadQueue.h"
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
 #include "support/GameRun.h"
+#include "support/PumpMainThread.h"
 
 using testing_support::GameRun;
 
@@ -20,12 +20,8 @@ const char* DefaultProfile =
 // Runs the back end's calls to completion on this thread.
 template <class T>
 T Await(engine::Task<T> task) {
-    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) engine::MainThreadQueue::Main().Drain();
+    support::PumpMainThreadUntil([&] { return task.IsCompleted(); });
     return task.Result();
-}
-void Await(engine::Task<void> task) {
-    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) engine::MainThreadQueue::Main().Drain();
-    task.Result();
 }
 
 std::string StoredProfile(const GameRun& run) {

@@ -23,7 +23,7 @@ public:
         Vec2 logicalSize{540, 960};
         std::string assetsDir = "assets";
         std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        std::string title = "Marrowby";
+        std::string title = "Game";
         bool vsync = true;
     };
 

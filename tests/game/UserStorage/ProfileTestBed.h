@@ -14,30 +14,11 @@
 #include "engine/core/Task.h"
 #include "game/UserStorage/UserData.h"
 #include "support/PumpMainThread.h"
+#include "support/TempDir.h"
 
 namespace profiletest {
 
-// A fresh directory under the system temp dir, removed with the object.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("marrowby-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-  private:
-    std::filesystem::path _path;
-};
+using TempDir = support::TempDir;
 
 // Every log line written while it lives, "I: text" or "E: text".
 class LogRecorder {

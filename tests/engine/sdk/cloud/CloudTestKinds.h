@@ -11,29 +11,11 @@
 #include "engine/sdk/cloud/MemoryCloudBackend.h"
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
 #include "support/PumpMainThread.h"
+#include "support/TempDir.h"
 
 namespace cloudtest {
 
-// A fresh directory under the system temp dir, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("marrowby-cloud-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempDir = support::TempDir;
 
 template <class B, bool Threaded>
 struct Kind {

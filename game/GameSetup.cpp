@@ -10,6 +10,7 @@
 #include "game/Services/Analytics/QuillonActivator.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/UI/LoadingView/LoadingView.h"
+#include "game/_trash/GameTimeStop_Test.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void Setup(engine::World& world, engine::AssetDatabase& assets) {
     engine::ComponentRegistry::Register<GameStartPoint>("GameStartPoint");
     engine::ComponentRegistry::Register<LoadingView>("LoadingView");
     engine::ComponentRegistry::Register<GCCleaning>("GCCleaning");
+    engine::ComponentRegistry::Register<GameTimeStop_Test>("GameTimeStop_Test");
     // The level's box and place container are bare until level play fills them in.
     engine::ComponentRegistry::Register<BoxConteiner>("BoxConteiner");
     engine::ComponentRegistry::Register<ItemsPlaceConteiner>("ItemsPlaceConteiner");

@@ -4,7 +4,7 @@
 
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Sounds/OnStartPlaySound.h"
-#include "game/Sounds/SoundEffects.h"
+#include "game/_trash/SoundEffects.h"
 #include "game/Sounds/SoundsTestScene.h"
 #include "game/_trash/ISoundEffects.h"
 

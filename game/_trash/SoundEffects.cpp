@@ -1,4 +1,4 @@
-#include "game/Sounds/SoundEffects.h"
+#include "game/_trash/SoundEffects.h"
 
 #include "engine/core/Errors.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"

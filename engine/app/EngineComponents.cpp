@@ -7,6 +7,7 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/events/RegisterUiEventComponents.h"
+#include "engine/ui/samples/SampleComponents.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterGraphicsComponents();
     RegisterUiComponents();
     RegisterUiEventComponents();
+    RegisterSampleComponents();
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 // Registers everything of the engine that data can name: the sprite and audio loaders, and the
-// components of audio, physics, localization, graphics, UI and UI events. Safe to call twice.
+// components of audio, physics, localization, graphics, UI, UI events and the engine sample.
+// Safe to call twice.
 void RegisterEngineComponents();
 
 }  // namespace engine

@@ -31,10 +31,11 @@ Vec2 SvgSize(std::istream& in, const std::string& assetPath) {
     if (!std::regex_search(s, m, svgTag)) throw DataError(assetPath + ": no <svg> element");
     const std::string tag = m.str();
     std::smatch w, h, vb;
-    if (std::regex_search(tag, w, std::regex(R"(width\s*=\s*"([0-9.]+))")) &&
-        std::regex_search(tag, h, std::regex(R"(height\s*=\s*"([0-9.]+))")))
+    // Attribute values may be quoted either way.
+    if (std::regex_search(tag, w, std::regex(R"(\swidth\s*=\s*["']([0-9.]+))")) &&
+        std::regex_search(tag, h, std::regex(R"(\sheight\s*=\s*["']([0-9.]+))")))
         return {std::stof(w[1]), std::stof(h[1])};
-    if (std::regex_search(tag, vb, std::regex(R"(viewBox\s*=\s*"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+))")))
+    if (std::regex_search(tag, vb, std::regex(R"(viewBox\s*=\s*["'][-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+))")))
         return {std::stof(vb[1]), std::stof(vb[2])};
     throw DataError(assetPath + ": the <svg> element has no width/height or viewBox");
 }

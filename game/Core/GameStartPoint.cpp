@@ -1,7 +1,11 @@
 #include "game/Core/GameStartPoint.h"
 
+#include <string>
+
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelsFabric.h"
@@ -29,28 +33,64 @@ engine::Task<void> GameStartPoint::Boot() {
     // The scene may be gone when a wait ends (the window closed): check before touching it.
     const engine::Ref<GameStartPoint> self = this;
     AnalyticsSystem::Instance().SendEvent(AEGameScene(ParamGameScene::Enter, "Initialize"));
-    _loadingView->Play();
-    co_await _userStorage->Autorization();
+    Loading().Play();
+    co_await Storage().Autorization();
     if (!self) co_return;
-    co_await _userStorage->Load();
+    co_await Storage().Load();
     if (!self) co_return;
-    _loadingView->Finish();
+    Loading().Finish();
     StartRoutine(Starting());
 }
 
 engine::Routine GameStartPoint::Starting() {
-    co_await engine::WaitUntil([this] { return _adsInitializer->IsInit(); });
+    Ads(); // an unset field fails at once, not in the wait's first test
+    co_await engine::WaitUntil([this] { return Ads().IsInit(); });
     LoadFirstScene();
 }
 
 void GameStartPoint::LoadFirstScene() {
     engine::Log::Info("LoadFirstScene");
-    if (_userStorage->User().OpenedLevels >= 2) {
+    if (Storage().User().OpenedLevels >= 2) {
         GetWorld().LoadScene("MainMenu");
         return;
     }
+    Level& first = FirstLevel();
     AnalyticsSystem::Instance().SendEvent(AEGameScene(ParamGameScene::Exit, "Initialize"));
-    GetWorld().LoadScene<Level*>("Game", _levelsFabric->Levels().at(0).Get());
+    GetWorld().LoadScene<Level*>("Game", &first);
+}
+
+LoadingView& GameStartPoint::Loading() const {
+    if (!_loadingView)
+        throw engine::MissingObjectError("GameStartPoint on '" + Owner().Path() +
+                                         "': _loadingView is not set");
+    return *_loadingView;
+}
+
+AdsInitializer& GameStartPoint::Ads() const {
+    if (!_adsInitializer)
+        throw engine::MissingObjectError("GameStartPoint on '" + Owner().Path() +
+                                         "': _adsInitializer is not set");
+    return *_adsInitializer;
+}
+
+UserStorage& GameStartPoint::Storage() const {
+    if (_userStorage == nullptr)
+        throw engine::MissingObjectError("GameStartPoint on '" + Owner().Path() +
+                                         "': _userStorage is not injected");
+    return *_userStorage;
+}
+
+Level& GameStartPoint::FirstLevel() const {
+    if (_levelsFabric == nullptr)
+        throw engine::MissingObjectError("GameStartPoint on '" + Owner().Path() +
+                                         "': _levelsFabric is not injected");
+    const auto& levels = _levelsFabric->Levels();
+    Level* first = levels.empty() ? nullptr : levels.front().Get();
+    if (first == nullptr)
+        throw engine::MissingObjectError("LevelsFabric '" + _levelsFabric->AssetPath() + "', field '" +
+                                         (levels.empty() ? "_levels" : "_levels[0]") +
+                                         "': no level template to start with");
+    return *first;
 }
 
 }  // namespace game

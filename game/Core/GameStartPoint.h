@@ -7,12 +7,16 @@
 namespace game {
 
 class AdsInitializer;
+class Level;
 class LevelsFabric;
 class LoadingView;
 class UserStorage;
 
 // Runs the start-up scene: reports the entry, fills the loading bar while the player
 // signs in and the profile loads, waits for the ads SDK, then opens the first scene.
+// A failed step ends the sequence in the log and opens nothing. An unset scene field, a
+// missing service or an empty catalogue is a MissingObjectError naming it, met where
+// the sequence first needs it.
 class GameStartPoint final : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& v) override;
@@ -24,6 +28,11 @@ private:
     engine::Task<void> Boot();
     engine::Routine Starting();
     void LoadFirstScene();
+
+    LoadingView& Loading() const;
+    AdsInitializer& Ads() const;
+    UserStorage& Storage() const;
+    Level& FirstLevel() const;
 
     engine::Ref<LoadingView> _loadingView;
     engine::Ref<AdsInitializer> _adsInitializer;

@@ -1,9 +1,11 @@
 #include "game/UI/LoadingView/LoadingView.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/math/Vec.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -24,7 +26,7 @@ void LoadingView::Finish() {
         StopRoutine(_processing);
         _processing.Reset();
     }
-    if (_progressBar) _progressBar->SetFillAmount(1);
+    Bar().SetFillAmount(1);
 }
 
 engine::Routine LoadingView::Processing() {
@@ -34,10 +36,16 @@ engine::Routine LoadingView::Processing() {
         // The fill shown this frame is from before this frame's time is added, so the first frame shows 0.
         const float fill = engine::Clamp01(t / d);
         t += engine::Time::DeltaTime();
-        if (_progressBar) _progressBar->SetFillAmount(fill);
+        Bar().SetFillAmount(fill);
         co_await engine::NextFrame{};
     }
     _processing.Reset();
+}
+
+engine::Image& LoadingView::Bar() const {
+    if (!_progressBar)
+        throw engine::MissingObjectError("LoadingView on '" + Owner().Path() + "': _progressBar is not set");
+    return *_progressBar;
 }
 
 }  // namespace game

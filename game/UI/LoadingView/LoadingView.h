@@ -10,7 +10,8 @@ class Image;
 namespace game {
 
 // The start-up loading bar: runs linearly towards full over a random duration of
-// scaled time, and shows full only when Finish is called.
+// scaled time, and shows full only when Finish is called. An unset _progressBar is a
+// MissingObjectError naming it: the run ends in the log, and Finish throws it to the caller.
 class LoadingView final : public engine::Component {
 public:
     void Play();
@@ -21,6 +22,7 @@ public:
 
 private:
     engine::Routine Processing();
+    engine::Image& Bar() const;
 
     engine::Ref<engine::Image> _progressBar;
     float _minDuration = 1.5f;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Random.h"
 #include "engine/data/AssetDatabase.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/Sounds/SoundsFabric.h"
@@ -20,6 +22,12 @@ TEST(ShippedSounds, TheCatalogueHasALoadableClipForEveryKind) {
     auto fabric = assets.Load<game::SoundsFabric>("data/SoundsFabric.json");
     for (int kind = 0; kind < static_cast<int>(std::size(engine::EnumNames<game::SoundsType>::Names)); ++kind) {
         SCOPED_TRACE(engine::EnumNames<game::SoundsType>::Names[kind]);
-        EXPECT_NO_THROW(fabric->GetClip(static_cast<game::SoundsType>(kind)));
+        // Enough seeded draws to meet every entry of a kind (at most three share one).
+        engine::Random::Global().SetSeed(static_cast<unsigned>(kind) + 1);
+        for (int draw = 0; draw < 30; ++draw) {
+            std::shared_ptr<engine::AudioClip> clip;
+            ASSERT_NO_THROW(clip = fabric->GetClip(static_cast<game::SoundsType>(kind)));
+            ASSERT_NE(clip, nullptr) << "an entry without a clip would only log \"Clip is not found\"";
+        }
     }
 }

@@ -110,7 +110,7 @@ TEST_F(UserStorageTest, GoldOperationsChangeGoldThenNotifyThenWrite) {
         const bool changed = !c.notes.empty();
         EXPECT_EQ(Writes(), writes + (changed ? 1 : 0));
         if (changed) {
-            EXPECT_EQ(_writesAtNote, std::vector<int>{writes}) << "notified after the write started";
+            EXPECT_EQ(_writesAtNote, std::vector<int>{writes}) << "notified before the write started";
             EXPECT_EQ(Stored(), WithGold(c.goldAfter).ToJson());
         }
         Settle();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/EngineComponents.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -62,4 +63,23 @@ TEST(LoadingView, FinishWithNoRunStillShowsFull) {
     Bar bar;
     bar.view->Finish();
     EXPECT_FLOAT_EQ(bar.image->FillAmount(), 1.0f);
+}
+
+TEST(LoadingView, AnUnsetBarFailsNamingItsFieldInsteadOfBeingSkipped) {
+    testing_support::TestWorld t;
+    engine::RegisterEngineComponents();
+    engine::ComponentRegistry::Register<LoadingView>("LoadingView");
+    t.Load("Initialize", R"({"objects": [{"name": "Loading", "components": [{"type": "LoadingView"}]}]})");
+    auto* view = t.world->ActiveScene().Find("Loading")->GetComponent<LoadingView>();
+
+    view->Play();
+    ASSERT_EQ(t.errors.size(), 1u) << "the run ends at its first step";
+    EXPECT_NE(t.errors[0].find("_progressBar"), std::string::npos) << t.errors[0];
+    EXPECT_FALSE(view->IsProcessing());
+    try {
+        view->Finish();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("_progressBar"), std::string::npos) << e.what();
+    }
 }

@@ -84,7 +84,13 @@ GameObject* AssetDatabase::LoadTemplate(const std::string& assetPath) {
     if (auto it = _templates.find(assetPath); it != _templates.end()) return it->second;
     if (_loading[assetPath]) throw DataError(assetPath + ": template refers to itself");
     _loading[assetPath] = true;
-    std::unique_ptr<GameObject> root = TreeBuilder::BuildTemplate(ReadJson(assetPath), assetPath, *this);
+    std::unique_ptr<GameObject> root;
+    try {
+        root = TreeBuilder::BuildTemplate(ReadJson(assetPath), assetPath, *this);
+    } catch (...) {
+        _loading.erase(assetPath);  // a later load reports the same fault, not a loop
+        throw;
+    }
     _loading.erase(assetPath);
     GameObject* raw = root.get();
     TreeBuilder::AddRoot(_world.AssetSpace(), std::move(root));

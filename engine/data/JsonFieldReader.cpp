@@ -145,6 +145,7 @@ GameObject* JsonFieldReader::ResolveObject(const char* name, const json& j) {
     }
     if (j.is_object() && j.contains("asset")) {
         if (!_context.assets) Fail(name, "templates cannot be referenced here");
+        if (!j["asset"].is_string()) Fail(name, "expected an asset path, got " + j["asset"].dump());
         return _context.assets->LoadTemplate(j["asset"].get<std::string>());
     }
     if (!j.is_string()) Fail(name, "expected an object path, {\"asset\": ...} or null, got " + j.dump());
@@ -206,23 +207,26 @@ void JsonFieldReader::Binding(const char* name, EventBinding& b) {
     }
     if (!j->is_array()) Fail(name, "expected a list of {target, component, method}");
     b.calls.clear();
-    for (const json& call : *j) {
-        if (!call.is_object() || !call.contains("target") || !call.contains("method"))
-            Fail(name, "each call needs \"target\" and \"method\"");
-        GameObject* target = ResolveObject(name, call["target"]);
-        const std::string componentName = call.value("component", "");
-        Component* chosen = nullptr;
-        for (std::size_t i = 0; target && i < target->ComponentCount() && !chosen; ++i) {
-            Component* c = target->ComponentAt(i);
-            if (componentName.empty() || c->TypeName() == componentName) {
-                MethodList methods;
-                c->Methods(methods);
-                if (methods.Find(call["method"].get<std::string>())) chosen = c;
-            }
-        }
-        if (!chosen) Fail(name, "no component on '" + call["target"].dump() + "' offers " + call["method"].dump());
-        b.calls.push_back({chosen, call["method"].get<std::string>()});
+    for (const json& call : *j) b.calls.push_back(ReadCall(name, call));
+}
+
+EventBinding::Call JsonFieldReader::ReadCall(const char* name, const json& call) {
+    if (!call.is_object() || !call.contains("target") || !call.contains("method"))
+        Fail(name, "each call needs \"target\" and \"method\"");
+    if (!call["method"].is_string()) Fail(name, "\"method\" must be a text");
+    if (call.contains("component") && !call["component"].is_string()) Fail(name, "\"component\" must be a text");
+    const std::string method = call["method"].get<std::string>();
+    const std::string componentName = call.value("component", "");
+    GameObject* target = ResolveObject(name, call["target"]);
+    for (std::size_t i = 0; target && i < target->ComponentCount(); ++i) {
+        Component* c = target->ComponentAt(i);
+        if (!componentName.empty() && c->TypeName() != componentName) continue;
+        MethodList methods;
+        c->Methods(methods);
+        if (methods.Find(method)) return {c, method};
     }
+    const std::string where = target ? target->Path() : std::string("null");
+    Fail(name, "no component on '" + where + "' offers '" + method + "'");
 }
 
 bool JsonFieldReader::BeginRecord(const char* name) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/EventBinding.h"
 #include "engine/data/FieldVisitor.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ private:
     [[noreturn]] void Fail(const char* name, const std::string& what) const;
     std::string FieldPath(const char* name) const;
     GameObject* ResolveObject(const char* name, const nlohmann::json& j);
+    EventBinding::Call ReadCall(const char* name, const nlohmann::json& call);
     float Number(const char* name, const nlohmann::json& j);
     void CheckKnown(const Frame& f) const;
 

@@ -125,9 +125,10 @@ void Physics2D::Scan() {
 
 void Physics2D::Track(Collider2D& collider) {
     const Rigidbody2D* body = BodyOf(collider.Owner());
+    const std::uint64_t bodyId = body ? std::uint64_t{body->SlotIndex()} << 32 | body->SlotGeneration() : 0;
     const ColliderId id = collider.Id();
     _byId.emplace_back(id, static_cast<std::uint32_t>(_entries.size()));
-    _entries.push_back({Ref<Collider2D>(&collider), body});
+    _entries.push_back({Ref<Collider2D>(&collider), bodyId});
     _tracked.push_back({id, &collider.WorldShape(), collider.IsTrigger(), body != nullptr});
     collider._physics = this;
 }

@@ -51,7 +51,9 @@ class Physics2D final : public IFrameSystem {
 
     struct Entry {
         Ref<Collider2D> collider;
-        const Rigidbody2D* body = nullptr; // compared, never read
+        // The body's slot and generation (0: none): a body freed since the scan never
+        // matches one made later at the same address.
+        std::uint64_t body = 0;
     };
     // Events being handed out at one depth of nesting (a handler may switch a collider
     // off, which hands out its exits inside the outer delivery).

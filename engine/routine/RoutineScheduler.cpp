@@ -7,8 +7,12 @@
 
 namespace engine {
 namespace {
+
 thread_local RoutineScheduler* s_current = nullptr;
-}
+// Frame times are floats: their rounding must not cost a wait a whole extra frame.
+constexpr double TimeTolerance = 1e-6;
+
+}  // namespace
 
 // --- awaitables
 
@@ -156,10 +160,10 @@ bool RoutineScheduler::IsDue(Entry& e, double scaledDelta, double unscaledDelta)
     switch (e.wait) {
         case WaitKind::Seconds:
             e.remaining -= scaledDelta;
-            return e.remaining <= 1e-9;
+            return e.remaining <= TimeTolerance;
         case WaitKind::Realtime:
             e.remaining -= unscaledDelta;
-            return e.remaining <= 1e-9;
+            return e.remaining <= TimeTolerance;
         case WaitKind::Until:
             return (*e.condition)();
         case WaitKind::While:

@@ -75,7 +75,25 @@ void ScriptRunner::StartCommand(const ScriptCommand& c) {
     } else if (v == "wait-scene") {
         _active.framesLeft = FramesFor(c.args.size() > 1 ? std::stod(c.args[1]) : 30.0) + 1;
         _active.phase = -1;  // checked each frame in Tick
-    } else if (v == "press" || v == "move" || v == "release") {
+    } else if (v == "advance-clock") {
+        if (!_hooks.advanceClock) Fail(c, "this run has no device clock");
+        _hooks.advanceClock(std::stod(c.args[0]));
+    } else if (v == "screenshot") {
+        if (!_hooks.screenshot || !_hooks.screenshot(c.args[0])) Fail(c, "could not write " + c.args[0]);
+    } else if (v == "quit") {
+        _quit = true;
+    } else if (v == "set-time-scale") {
+        Time::SetTimeScale(std::stof(c.args[0]));
+    } else if (v.starts_with("expect-")) {
+        Check(c);
+    } else {
+        StartTouch(c);
+    }
+}
+
+void ScriptRunner::StartTouch(const ScriptCommand& c) {
+    const std::string& v = c.verb;
+    if (v == "press" || v == "move" || v == "release") {
         const Vec2 p = ParsePoint(c, 0);
         if (v == "move") _input.MovePrimaryTouch(p);
         else _input.SetPrimaryTouch(p, v == "press");
@@ -91,16 +109,12 @@ void ScriptRunner::StartCommand(const ScriptCommand& c) {
         const double seconds = c.args.size() > secondsAt ? std::stod(c.args[secondsAt]) : 0.5;
         _active.framesTotal = std::max<long long>(2, FramesFor(seconds));
         _active.framesLeft = _active.framesTotal + 2;  // press, moves, release
-    } else if (v == "advance-clock") {
-        if (!_hooks.advanceClock) Fail(c, "this run has no device clock");
-        _hooks.advanceClock(std::stod(c.args[0]));
-    } else if (v == "screenshot") {
-        if (!_hooks.screenshot || !_hooks.screenshot(c.args[0])) Fail(c, "could not write " + c.args[0]);
-    } else if (v == "quit") {
-        _quit = true;
-    } else if (v == "set-time-scale") {
-        Time::SetTimeScale(std::stof(c.args[0]));
-    } else if (v == "expect-scene") {
+    }
+}
+
+void ScriptRunner::Check(const ScriptCommand& c) const {
+    const std::string& v = c.verb;
+    if (v == "expect-scene") {
         if (_world.ActiveScene().Name() != c.args[0]) Fail(c, "the scene is " + _world.ActiveScene().Name());
     } else if (v == "expect-object") {
         FindObject(c, c.args[0]);

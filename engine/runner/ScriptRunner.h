@@ -44,6 +44,8 @@ private:
     bool StartNext();  // false when the script is done
     bool Tick();       // true while the active command still needs frames
     void StartCommand(const ScriptCommand& c);
+    void StartTouch(const ScriptCommand& c);  // press, move, release, tap, drag
+    void Check(const ScriptCommand& c) const;  // the expect- verbs
     [[noreturn]] void Fail(const ScriptCommand& c, const std::string& what) const;
     GameObject* FindObject(const ScriptCommand& c, const std::string& path) const;
     Vec2 PointOf(const ScriptCommand& c, const GameObject& object) const;

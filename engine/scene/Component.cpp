@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,11 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+bool IsLiveScene(const Scene* s) { return s && s->GetKind() != Scene::Kind::Assets; }
+
+}  // namespace
 
 const std::function<void()>* MethodList::Find(std::string_view name) const {
     for (const auto& [n, call] : _methods)
@@ -23,13 +29,18 @@ std::string Component::TypeName() const { return ComponentRegistry::NameOf(typei
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
-    Scene* scene = _owner ? _owner->GetScene() : nullptr;
-    if (!scene || scene->GetKind() == Scene::Kind::Assets || !_owner->ActiveInHierarchy()) return;
+    if (!_owner || !IsLiveScene(_owner->GetScene()) || !_owner->ActiveInHierarchy()) return;
     if (enabled) GetWorld().CreateOne(*this);
     else GetWorld().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    // Deactivation is what ends a host's routines, so an inactive host cannot start one.
+    if (_destroyed || !_owner || !_owner->ActiveInHierarchy() || !IsLiveScene(_owner->GetScene())) {
+        Log::Error("StartRoutine: " + TypeName() + " on '" + (_owner ? _owner->Path() : std::string("?")) +
+                   "' is not active; the routine does not run");
+        return {};
+    }
     return GetWorld().Routines().Start(this, std::move(routine));
 }
 

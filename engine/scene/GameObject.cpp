@@ -97,22 +97,22 @@ Component* GameObject::AddComponentByType(const std::type_info& type) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) throw MissingArgumentError("component");
-    if (const ComponentType* t = ComponentRegistry::Find(typeid(*component))) {
-        for (const auto& req : t->requires_) {
-            const bool present = std::any_of(_components.begin(), _components.end(), [&](const auto& c) {
-                return c->IsAlive() && std::type_index(typeid(*c)) == req;
-            });
-            if (!present) AddRequired(req);
-        }
-    }
+    if (const ComponentType* t = ComponentRegistry::Find(typeid(*component)))
+        for (const ComponentRequirement& req : t->requires_) AddRequired(req);
     Component* c = AttachComponent(std::move(component));
     if (IsLiveScene(_scene) && ActiveInHierarchy()) GetWorld().CreateOne(*c);
     return c;
 }
 
-void GameObject::AddRequired(std::type_index type) {
-    const ComponentType* t = ComponentRegistry::Find(type);
-    if (!t) throw MissingObjectError("required component type " + DemangledName(type.name()) + " is not registered");
+void GameObject::AddRequired(const ComponentRequirement& requirement) {
+    const bool present = std::any_of(_components.begin(), _components.end(), [&](const auto& c) {
+        return c->IsAlive() && requirement.satisfiedBy(*c);
+    });
+    if (present) return;
+    const ComponentType* t = ComponentRegistry::Find(requirement.added);
+    if (!t)
+        throw MissingObjectError("required component type " + DemangledName(requirement.added.name()) +
+                                 " is not registered");
     AddComponent(t->make());
 }
 

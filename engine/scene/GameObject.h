@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+struct ComponentRequirement;
 class Transform;
 class Scene;
 class World;
@@ -80,7 +81,7 @@ private:
 
     // Attaches without running any callback (used while building trees).
     Component* AttachComponent(std::unique_ptr<Component> component);
-    void AddRequired(std::type_index type);
+    void AddRequired(const ComponentRequirement& requirement);
     void RefreshActive();
     void SetSceneRecursive(Scene* scene);
     // Takes this object out of its parent or scene; the caller owns it then.

@@ -79,10 +79,11 @@ void World::CollectComponents(GameObject& root, std::vector<Component*>& out, bo
     for (auto& child : root._children) CollectComponents(*child, out, activeOnly);
 }
 
-void World::Create(std::vector<Component*> batch, const std::function<bool(Component&)>* handOver) {
+std::size_t World::Create(std::vector<Component*> batch, const PendingLoad::HandOver* handOver) {
     std::stable_sort(batch.begin(), batch.end(), ComesFirst);
     // Hold handles: a callback may destroy components further down the batch.
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    std::size_t taken = 0;
     for (Ref<Component>& ref : refs) {
         Component* c = ref.Get();
         if (!c || !c->Owner().ActiveInHierarchy()) continue;  // inactive: deferred until activated
@@ -93,8 +94,9 @@ void World::Create(std::vector<Component*> batch, const std::function<bool(Compo
         }
         if (c->_enabled && !c->_enableCalled && c->Owner().ActiveInHierarchy()) EnableComponent(*c);
         if (handOver && *handOver && ref && c->_enableCalled)
-            SafeCall(Where(*c, "OnSceneLoaded"), [&] { (*handOver)(*c); });
+            SafeCall(Where(*c, "OnSceneLoaded"), [&] { (*handOver)(*c, taken); });
     }
+    return taken;
 }
 
 void World::CreateOne(Component& c) { Create({&c}, nullptr); }
@@ -138,11 +140,10 @@ void World::DisableComponent(Component& c) {
 void World::RunStarts() {
     // Components enabled by a Start get theirs in the same pass.
     while (!_startQueue.empty()) {
-        std::vector<Ref<Component>> queue(_startQueue.begin(), _startQueue.end());
-        _startQueue.clear();
-        std::stable_sort(queue.begin(), queue.end(),
+        _startBatch.swap(_startQueue);
+        std::stable_sort(_startBatch.begin(), _startBatch.end(),
                          [](const Ref<Component>& a, const Ref<Component>& b) { return ComesFirst(a.Get(), b.Get()); });
-        for (Ref<Component>& ref : queue) {
+        for (Ref<Component>& ref : _startBatch) {
             Component* c = ref.Get();
             if (!c) continue;
             c->_startQueued = false;
@@ -150,6 +151,7 @@ void World::RunStarts() {
             c->_started = true;
             SafeCall(Where(*c, "Start"), [c] { c->Start(); });
         }
+        _startBatch.clear();
     }
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/di/Container.h"
@@ -55,6 +56,8 @@ public:
     void SetTreeCloner(TreeCloner cloner) { _treeCloner = std::move(cloner); }
     // Replaces the active scene at the end of this frame; the last request of a frame wins.
     void LoadScene(const std::string& name);
+    // The same, handing `argument` to every ISceneArgumentHandler<T> of the new scene while it
+    // is created. T is matched exactly: a scene where nobody takes a T logs an error.
     template <class T>
     void LoadScene(const std::string& name, T argument);
     // Runs a pending load now (start-up and tests).
@@ -94,18 +97,24 @@ public:
 private:
     struct PendingLoad {
         std::string name;
-        std::function<bool(Component&)> handOver;  // empty: opened without an argument
+        // Hands the argument to a component that takes it, counting it; empty without an argument.
+        using HandOver = std::function<void(Component&, std::size_t& taken)>;
+        HandOver handOver;
+        const std::type_info* argumentType = nullptr;
     };
     struct DelayedDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
         double remaining;
+        long long frame;  // asked for in this frame, whose time was spent before the request
     };
 
     void RequestLoad(std::unique_ptr<PendingLoad> load);
     void UnloadActive();
+    void DestroyRoots(Scene& scene);
     void BuildScene(PendingLoad& load);
-    void Create(std::vector<Component*> batch, const std::function<bool(Component&)>* handOver);
+    // Returns how many components took the hand-over.
+    std::size_t Create(std::vector<Component*> batch, const PendingLoad::HandOver* handOver);
     void CollectComponents(GameObject& root, std::vector<Component*>& out, bool activeOnly);
     void RunStarts();
     void RunUpdates(bool late);
@@ -132,8 +141,13 @@ private:
 
     RoutineScheduler _routines;
     std::vector<std::pair<FramePhase, IFrameSystem*>> _systems;
-    std::vector<Component*> _updates;  // enabled components in (order, sequence) order
-    std::vector<Component*> _startQueue;
+    // Enabled components in (order, sequence) order. Raw pointers are safe here: a component
+    // leaves the list when disabled, and nothing is freed before it is disabled or marked dead.
+    std::vector<Component*> _updates;
+    // Enabled, not yet started. Held by Ref: a queued component may be destroyed and freed
+    // before the next frame's first-frame pass.
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<Ref<Component>> _startBatch;  // the pass being run; reused
     bool _walkingUpdates = false;
     bool _updatesDirty = false;
     std::vector<DelayedDestroy> _delayed;
@@ -157,11 +171,12 @@ template <class T>
 void World::LoadScene(const std::string& name, T argument) {
     auto load = std::make_unique<PendingLoad>();
     load->name = name;
-    load->handOver = [argument](Component& c) {
+    load->argumentType = &typeid(T);
+    load->handOver = [argument](Component& c, std::size_t& taken) {
         auto* handler = dynamic_cast<ISceneArgumentHandler<T>*>(&c);
-        if (!handler) return false;
+        if (!handler) return;
+        ++taken;
         handler->OnSceneLoaded(argument);
-        return true;
     };
     RequestLoad(std::move(load));
 }

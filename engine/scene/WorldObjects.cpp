@@ -9,6 +9,12 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+// Frame times are floats: their rounding must not cost a delay a whole extra frame.
+constexpr double TimeTolerance = 1e-6;
+
+}  // namespace
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
@@ -55,7 +61,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 void World::Destroy(GameObject* object, float delaySeconds) {
     if (!IsAlive(object)) return;
     if (delaySeconds > 0) {
-        _delayed.push_back({object, nullptr, delaySeconds});
+        _delayed.push_back({object, nullptr, delaySeconds, _frame});
         return;
     }
     DestroyNow(*object);
@@ -64,7 +70,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
 void World::Destroy(Component* component, float delaySeconds) {
     if (!IsAlive(component)) return;
     if (delaySeconds > 0) {
-        _delayed.push_back({nullptr, component, delaySeconds});
+        _delayed.push_back({nullptr, component, delaySeconds, _frame});
         return;
     }
     DestroyNow(*component);
@@ -90,6 +96,11 @@ void World::TearDown(GameObject& object) {
 void World::MarkDead(GameObject& object) {
     object._destroyed = true;
     for (auto& c : object._components) {
+        // Enabled by a callback of the teardown itself: it must not stay in the frame's lists.
+        if (c->_enableCalled) {
+            c->_enableCalled = false;
+            RemoveUpdate(*c);
+        }
         c->_destroyed = true;
         c->Kill();
     }
@@ -127,8 +138,8 @@ void World::DestroyNow(Component& component) {
 void World::RunDelayedDestroys(double scaledDelta) {
     if (_delayed.empty()) return;
     auto due = std::partition(_delayed.begin(), _delayed.end(), [&](DelayedDestroy& d) {
-        d.remaining -= scaledDelta;
-        return d.remaining > 0;
+        if (d.frame != _frame) d.remaining -= scaledDelta;
+        return d.remaining > TimeTolerance;
     });
     std::vector<DelayedDestroy> now(std::make_move_iterator(due), std::make_move_iterator(_delayed.end()));
     _delayed.erase(due, _delayed.end());

@@ -23,13 +23,19 @@ void World::FlushSceneLoad() {
     BuildScene(*load);
 }
 
-void World::UnloadActive() {
-    // Every component of the leaving scene is disabled before any is destroyed,
-    // and all of it before the arriving scene creates anything.
+void World::UnloadActive() { DestroyRoots(*_active); }
+
+// Every component of the scene is disabled before any is destroyed. Objects that the
+// callbacks make meanwhile go the same way, so nothing outlives its scene unannounced.
+void World::DestroyRoots(Scene& scene) {
     std::vector<GameObject*> roots;
-    for (auto& r : _active->_roots) roots.push_back(r.get());
-    for (GameObject* r : roots) Deactivate(*r);
-    for (GameObject* r : roots) DestroyNow(*r);
+    while (scene.RootCount() > 0) {
+        roots.clear();
+        for (auto& r : scene._roots) roots.push_back(r.get());
+        for (GameObject* r : roots) Deactivate(*r);
+        for (GameObject* r : roots)
+            if (r->GetScene() == &scene) DestroyNow(*r);
+    }
 }
 
 void World::InjectComponent(Component& c, const Container& scope) {
@@ -61,7 +67,10 @@ void World::BuildScene(PendingLoad& load) {
     RunInstallers(all, _active->_container);
     // Every component of the scene has its services before any of them is created.
     for (auto& root : _active->_roots) InjectTree(*root, _active->_container);
-    Create(std::move(all), load.handOver ? &load.handOver : nullptr);
+    const std::size_t taken = Create(std::move(all), load.handOver ? &load.handOver : nullptr);
+    if (load.handOver && taken == 0)
+        Log::Error("LoadScene: nothing active in scene '" + load.name + "' takes its argument, a " +
+                   DemangledName(load.argumentType->name()));
     Log::Info("Scene loaded: " + load.name);
 }
 
@@ -88,10 +97,7 @@ void World::RunBeforeFirstSceneHooks() {
 void World::Shutdown() {
     _pendingLoad.reset();
     UnloadActive();
-    std::vector<GameObject*> roots;
-    for (auto& r : _persistent->_roots) roots.push_back(r.get());
-    for (GameObject* r : roots) Deactivate(*r);
-    for (GameObject* r : roots) DestroyNow(*r);
+    DestroyRoots(*_persistent);
     _routines.StopAll();
     _tweens->KillAll();
     FlushDeleteQueue();

@@ -1,9 +1,8 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
-#include <utility>
 
 #include "engine/core/Errors.h"
 
@@ -15,21 +14,7 @@ constexpr float BackC1 = 1.70158f;
 constexpr float BackC2 = BackC1 * 1.525f;
 constexpr float BackC3 = BackC1 + 1.0f;
 
-constexpr std::array<std::pair<Ease, std::string_view>, 13> Names{{
-    {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"},
-}};
+static_assert(std::size(EnumNames<Ease>::Names) == EaseCount, "every ease has a name");
 
 float InOutBack(float t) {
     if (t < 0.5f) {
@@ -81,16 +66,14 @@ float EvaluateEase(Ease ease, float t) {
 }
 
 std::string_view EaseName(Ease ease) {
-    for (const auto& [value, name] : Names)
-        if (value == ease)
-            return name;
-    return "Linear";
+    const int i = static_cast<int>(ease);
+    return i >= 0 && i < EaseCount ? EnumNames<Ease>::Names[i] : "Linear";
 }
 
 Ease ParseEase(std::string_view name) {
-    for (const auto& [value, text] : Names)
-        if (text == name)
-            return value;
+    for (int i = 0; i < EaseCount; ++i)
+        if (name == EnumNames<Ease>::Names[i])
+            return static_cast<Ease>(i);
     throw DataError("unknown ease '" + std::string(name) + "'");
 }
 

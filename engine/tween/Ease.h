@@ -20,13 +20,25 @@ enum class Ease {
     OutBack,
     InOutBack,
 };
+inline constexpr int EaseCount = static_cast<int>(Ease::InOutBack) + 1;
+
+template <class E>
+struct EnumNames;
+
+// Data files name an ease exactly as the enumerator ("OutBack"); a field of type Ease
+// reads and writes by name through Field(v, "_returnEase", _returnEase).
+template <>
+struct EnumNames<Ease> {
+    static constexpr const char* Names[] = {"Linear",    "InSine",     "OutSine", "InOutSine", "InQuad",
+                                            "OutQuad",   "InOutQuad",  "InCubic", "OutCubic",  "InOutCubic",
+                                            "InBack",    "OutBack",    "InOutBack"};
+};
 
 // What every tween uses unless it sets its own: OutQuad (quick start, soft landing).
 inline constexpr Ease DefaultEase = Ease::OutQuad;
 
 float EvaluateEase(Ease ease, float t);
 
-// The name data files use for an ease: exactly the enumerator ("OutBack").
 std::string_view EaseName(Ease ease);
 // Reads an ease name from data. Throws DataError naming the unknown value.
 Ease ParseEase(std::string_view name);

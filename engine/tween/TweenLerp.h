@@ -5,9 +5,10 @@
 namespace engine {
 
 // Interpolation for every value kind a tween can drive. t is not clamped, so
-// overshooting eases extrapolate past the end value and come back.
+// overshooting eases extrapolate past the end value and come back. Written so that
+// t = 0 gives a and t = 1 gives b exactly: a finished tween stands on its end value.
 inline float TweenLerp(float a, float b, float t) {
-    return a + (b - a) * t;
+    return a * (1 - t) + b * t;
 }
 inline Vec2 TweenLerp(Vec2 a, Vec2 b, float t) {
     return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t)};

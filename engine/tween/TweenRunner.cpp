@@ -8,6 +8,11 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr double TimeTolerance = 1e-6;
+
+} // namespace
 
 TweenRunner::~TweenRunner() {
     // Slots hold lambdas of their owners; drop them before anything else goes.
@@ -109,7 +114,8 @@ void TweenRunner::Advance(std::uint32_t index, float delta) {
         return;
     const double time = s.elapsed - s.delay;
     const double span = Span(s);
-    const bool done = time >= span;
+    // Frame times are floats: their rounding must not cost a tween a whole extra frame.
+    const bool done = time >= span - TimeTolerance;
     try {
         Render(index, done ? span : time);
     } catch (const std::exception& e) {

@@ -8,6 +8,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/events/IDragHandler.h"
+#include "engine/ui/events/IPointerClickHandler.h"
+#include "engine/ui/events/IPointerDownHandler.h"
+#include "engine/ui/events/IPointerUpHandler.h"
 
 namespace engine {
 namespace {
@@ -23,6 +27,20 @@ Candidate Describe(GameObject& object) {
     const SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
     const bool drawn = renderer && renderer->IsActiveAndEnabled();
     return {&object, drawn, drawn ? renderer->SortingOrder() : 0, object.GetTransform().Position().z};
+}
+
+bool IsPointerHandler(const Component& c) {
+    return dynamic_cast<const IPointerDownHandler*>(&c) || dynamic_cast<const IDragHandler*>(&c) ||
+           dynamic_cast<const IPointerUpHandler*>(&c) || dynamic_cast<const IPointerClickHandler*>(&c);
+}
+
+// Whether a pointer event on the object would reach anyone (it bubbles up to the ancestors).
+bool HandlesPointer(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i)
+            if (const Component* c = o->ComponentAt(i); c->IsActiveAndEnabled() && IsPointerHandler(*c))
+                return true;
+    return false;
 }
 
 bool DrawnAbove(const Candidate& a, const Candidate& b) {
@@ -47,6 +65,10 @@ void WorldRaycaster::Raycast(Vec2 screen, std::vector<GameObject*>& hitsTopMostF
     std::vector<Candidate> candidates;
     for (auto it = _colliders.rbegin(); it != _colliders.rend(); ++it) {
         GameObject& object = (*it)->Owner();
+        // A trigger nobody touches is an area, not a thing: a lit place must not swallow
+        // the press meant for the item lying on it.
+        if ((*it)->IsTrigger() && !HandlesPointer(object))
+            continue;
         const bool seen = std::any_of(candidates.begin(), candidates.end(),
                                       [&](const Candidate& c) { return c.object == &object; });
         if (!seen)

@@ -12,7 +12,8 @@ class World;
 // every enabled 2D collider holding it counts, one hit per object. Top-most first: the
 // object's SpriteRenderer sorting order (higher first), then nearer the camera (smaller z)
 // first, then later in the tree first, as they are drawn; objects without an enabled
-// renderer come last. Nothing is hit while the world has no camera.
+// renderer come last. A trigger collider takes part only when a pointer handler on its
+// object or above it would hear the event. Nothing is hit while the world has no camera.
 class WorldRaycaster final : public IRaycaster {
 public:
     explicit WorldRaycaster(World& world) : _world(world) {}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
+#include "engine/data/Fields.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/JsonFieldWriter.h"
 #include "engine/tween/Ease.h"
 
 using namespace engine;
@@ -65,5 +68,35 @@ TEST(Ease, UnknownNameIsADataErrorNamingIt) {
             EXPECT_NE(std::string(e.what()).find(std::string("'") + bad + "'"), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+// A tuning field of ease type (the settling move's ease) is read and written by name.
+TEST(Ease, EaseFieldReadsFromDataByNameAndRefusesUnknownOnes) {
+    struct Tuning {
+        Ease returnEase = Ease::Linear;
+        void Fields(FieldVisitor& v) { Field(v, "_returnEase", returnEase); }
+    };
+    const ReadContext context{"data/DataSettings.json", nullptr, nullptr, nullptr};
+    const nlohmann::json good = {{"_returnEase", "OutBack"}};
+    Tuning tuning;
+    JsonFieldReader reader(good, context, "DataSettings");
+    tuning.Fields(reader);
+    EXPECT_EQ(tuning.returnEase, Ease::OutBack);
+
+    JsonFieldWriter writer;
+    tuning.Fields(writer);
+    EXPECT_EQ(writer.Result(), good);
+
+    const nlohmann::json bad = {{"_returnEase", "OutBounce"}};
+    JsonFieldReader badReader(bad, context, "DataSettings");
+    try {
+        tuning.Fields(badReader);
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("data/DataSettings.json: DataSettings, field '_returnEase': unknown value "
+                                             "\"OutBounce\""),
+                  std::string::npos)
+            << e.what();
     }
 }

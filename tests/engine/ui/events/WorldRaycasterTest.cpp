@@ -66,3 +66,15 @@ TEST_F(Raycasters, ItemDrawnAbovePlaceTakesThePressAndItsDrag) {
     bed.Release(Centre + Vec2(0, 40));
     EXPECT_EQ(bed.Take(), (Lines{"item.Down", "item.Drag", "item.Up", "item.Click"}));
 }
+
+TEST_F(Raycasters, PlaceTriggerDrawnAboveAnItemLetsThePressThroughUnlessItHandlesPointers) {
+    GameObject* place = WorldThing("Place", {0, 0, 0}, 10);
+    place->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    AddProbe<PointerProbe>(WorldThing("Item", {0, 0, 0}, 5), "item");
+    bed.Tap(Centre);
+    EXPECT_EQ(bed.Take(), (Lines{"item.Down", "item.Up", "item.Click"}));
+
+    AddProbe<ClickProbe>(place, "place");
+    bed.Tap(Centre);
+    EXPECT_EQ(bed.Take(), (Lines{"place.Click"}));
+}

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data/FieldVisitor.h"
+
 namespace game {
 
 // The four booster kinds. The stored profile keeps the number, not the name.
@@ -11,6 +13,16 @@ enum class HelpType : std::int32_t {
     Compass = 2,
     Backlight = 3,
 };
+
+} // namespace game
+
+// Data files name a booster kind by its declared name.
+template <>
+struct engine::EnumNames<game::HelpType> {
+    static constexpr const char* Names[] = {"Magnet", "Freeze", "Compass", "Backlight"};
+};
+
+namespace game {
 
 // The declared name ("Magnet"...); a value outside the enumeration gives its number.
 inline std::string ToString(HelpType value) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
 #include "engine/math/Color.h"
 
 namespace engine::testing_sdl {
@@ -73,5 +76,19 @@ private:
     int _height = 0;
     std::vector<Color32> _pixels;
 };
+
+// A pixel close enough to the colour expected, with both shown when it is not.
+inline ::testing::AssertionResult NearPixel(Color32 actual, Color32 expected, int tolerance) {
+    if (PngPixels::Near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b
+                                         << ") is not near (" << +expected.r << ", " << +expected.g << ", "
+                                         << +expected.b << ")";
+}
+
+// The checkout's assets folder (the test environment may point elsewhere).
+inline std::string AssetsDir() {
+    const char* dir = std::getenv("MARROWBY_ASSETS");
+    return dir ? dir : buildsettings::AssetsDir;
+}
 
 }  // namespace engine::testing_sdl

@@ -20,18 +20,11 @@
 namespace engine {
 namespace {
 
+using testing_sdl::AssetsDir;
 using testing_sdl::PngPixels;
 
-std::string AssetsDir() {
-    const char* dir = std::getenv("MARROWBY_ASSETS");
-    return dir ? dir : buildsettings::AssetsDir;
-}
-
 ::testing::AssertionResult Near(Color32 actual, Color32 expected) {
-    if (PngPixels::Near(actual, expected, 12)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b
-                                         << ") is not near (" << +expected.r << ", " << +expected.g << ", "
-                                         << +expected.b << ")";
+    return testing_sdl::NearPixel(actual, expected, 12);
 }
 
 constexpr Color32 Sky{51, 77, 115, 255};

@@ -1,2 +1,0 @@
-// Links the game library even before it has other sources.
-namespace game { void GameModuleAnchor() {} }

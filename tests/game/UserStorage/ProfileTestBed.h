@@ -83,6 +83,17 @@ inline game::UserData DefaultProfile() {
     return game::UserData::FromJson(DefaultProfileJson);
 }
 
+// A player some way into the game: 120 gold, 7 stars, 3 lives, 4 levels, the freeze owned.
+inline game::UserData FreezeOwned() {
+    game::UserData user = DefaultProfile();
+    user.Gold = 120;
+    user.Stars = 7;
+    user.Health = 3;
+    user.OpenedLevels = 4;
+    (*user.Helps)[1].Has = true;
+    return user;
+}
+
 inline std::string SavedLine(const std::string& json) {
     return "I: Saved data [user, " + json + "]";
 }

@@ -24,16 +24,6 @@ using game::UserStorage;
 using namespace profiletest;
 using Lines = std::vector<std::string>;
 
-UserData FreezeOwned() {
-    UserData user = DefaultProfile();
-    user.Gold = 120;
-    user.Stars = 7;
-    user.Health = 3;
-    user.OpenedLevels = 4;
-    (*user.Helps)[1].Has = true;
-    return user;
-}
-
 // A signed-in memory cloud whose saves may be lost and whose loads a test may rewrite.
 class ScriptedCloud final : public engine::ICloudBackend {
   public:

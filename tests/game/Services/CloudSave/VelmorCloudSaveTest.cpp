@@ -42,16 +42,6 @@ class VelmorCloudSaveTest : public ::testing::Test {
     LogRecorder _log;
 };
 
-UserData FreezeOwned() {
-    UserData user = DefaultProfile();
-    user.Gold = 120;
-    user.Stars = 7;
-    user.Health = 3;
-    user.OpenedLevels = 4;
-    (*user.Helps)[1].Has = true;
-    return user;
-}
-
 UserData InDebt() {
     UserData user = DefaultProfile();
     user.Gold = -250;

@@ -5,8 +5,11 @@
 #include "game/Core/GCCleaning.h"
 #include "game/Core/GameStartPoint.h"
 #include "game/Core/RegisterComposition.h"
-#include "game/Game/BoxConteiner.h"
-#include "game/Game/ItemsPlaceConteiner.h"
+#include "game/Animations/RegisterAnimations.h"
+#include "game/Game/Hepls/RegisterBoosters.h"
+#include "game/Game/RegisterLevelPlay.h"
+#include "game/Services/Monetization/RegisterMonetization.h"
+#include "game/UI/RegisterLevelUI.h"
 #include "game/Services/Analytics/QuillonActivator.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/UI/LoadingView/LoadingView.h"
@@ -20,11 +23,13 @@ void Setup(engine::World& world, engine::AssetDatabase& assets) {
     engine::ComponentRegistry::Register<LoadingView>("LoadingView");
     engine::ComponentRegistry::Register<GCCleaning>("GCCleaning");
     engine::ComponentRegistry::Register<GameTimeStop_Test>("GameTimeStop_Test");
-    // The level's box and place container are bare until level play fills them in.
-    engine::ComponentRegistry::Register<BoxConteiner>("BoxConteiner");
-    engine::ComponentRegistry::Register<ItemsPlaceConteiner>("ItemsPlaceConteiner");
     RegisterComposition();
     RegisterAudioAndLanguage();
+    RegisterLevelPlay();
+    RegisterBoosters();
+    RegisterAnimations();
+    RegisterLevelUI();
+    RegisterMonetization();
     // The analytics SDK starts before anything of the first scene exists.
     world.AddBeforeFirstSceneHook(&QuillonActivator::Activate);
 }

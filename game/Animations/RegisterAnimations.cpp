@@ -1,0 +1,10 @@
+#include "game/Animations/RegisterAnimations.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterAnimations() {
+}
+
+} // namespace game

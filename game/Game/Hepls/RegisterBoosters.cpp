@@ -1,0 +1,10 @@
+#include "game/Game/Hepls/RegisterBoosters.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterBoosters() {
+}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "game/Services/Monetization/RegisterMonetization.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterMonetization() {
+}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "game/UI/RegisterLevelUI.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterLevelUI() {
+}
+
+} // namespace game

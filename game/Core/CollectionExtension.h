@@ -33,10 +33,9 @@ class CollectionExtension {
         return GetRandom(*list);
     }
 
-    // Fisher-Yates from the end; rnd nullptr -> a fresh generator with the default seed.
+    // Fisher-Yates from the end; rnd nullptr -> the game's own random source (seeded by --seed).
     template <IndexableList TList> static void Shuffle(TList& list, engine::Random* rnd = nullptr) {
-        engine::Random fallback;
-        engine::Random& random = rnd != nullptr ? *rnd : fallback;
+        engine::Random& random = rnd != nullptr ? *rnd : engine::Random::Global();
         auto n = static_cast<std::int32_t>(std::ranges::size(list));
         while (n > 1) {
             const std::int32_t k = random.Range(0, n);

@@ -82,12 +82,15 @@ TEST(CollectionExtension, ShuffleIsAPermutationAndRepeatsForTheSameSeed) {
     EXPECT_NE(first, original);
     EXPECT_EQ(first, second);
 
-    // No generator given: a fresh one with the default seed, so the order is fixed.
-    std::vector<int> seeded = original;
-    engine::Random byDefault(engine::Random::DefaultSeed);
+    // No generator given: the game's own source, so a seeded run repeats and two shuffles differ.
+    std::vector<int> seeded = original, again = original;
+    engine::Random::Global().SetSeed(7);
     CollectionExtension::Shuffle(withDefault);
-    CollectionExtension::Shuffle(seeded, &byDefault);
+    CollectionExtension::Shuffle(again);
+    engine::Random byGlobalSeed(7);
+    CollectionExtension::Shuffle(seeded, &byGlobalSeed);
     EXPECT_EQ(withDefault, seeded);
+    EXPECT_NE(withDefault, again);
 }
 
 TEST(CollectionExtension, ShuffleOfFewerThanTwoLeavesTheListAndTheGenerator) {

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the interstitial gate, the rewarded videos and the freeze offer with the engine's component registry.
+// Registers the interstitial gate and its cool-down, the rewarded videos, the freeze offer and the
+// booster purchase screen with the engine's component registry.
 void RegisterMonetization();
 
 } // namespace game

@@ -125,6 +125,7 @@ int Application::Loop(IFrontend& frontend) {
     if (!_options.script.empty()) {
         RunnerHooks hooks;
         hooks.screenPointOf = _screenPointOf;
+        hooks.ads = &s.ads;
         hooks.screenshot = [&frontend](const std::string& path) { return frontend.SaveScreenshot(path); };
         hooks.advanceClock = [](double minutes) {
             DeviceClock::Main().Advance(Duration::FromMinutes(minutes));

@@ -53,6 +53,11 @@ bool MainThreadQueue::Empty() const {
     return _ready.empty() && _delayed.empty();
 }
 
+long long MainThreadQueue::DrainCount() const {
+    std::lock_guard lock(_mutex);
+    return _drains;
+}
+
 MainThreadQueue& MainThreadQueue::Main() {
     static MainThreadQueue queue;
     return queue;

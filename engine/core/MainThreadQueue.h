@@ -18,6 +18,8 @@ public:
 
     void Drain();
     bool Empty() const;
+    // How many drains have run: the frames this queue has seen.
+    long long DrainCount() const;
 
     // The process's queue, drained by the frame loop.
     static MainThreadQueue& Main();

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/ads/AdOverlay.h"
 #include "engine/sdk/ads/AdsSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -49,8 +50,10 @@ void RenderSystem::Build() {
     _list.Clear();
     const Camera* camera = Camera::Main(_world);
     _clear = camera ? camera->BackgroundColor() : Color::Black();
+    Canvas::RootCanvases(_world, _canvases);
+    DrawCanvases(CanvasLayer::BehindWorld);
     if (camera) DrawWorld(*camera);
-    DrawCanvases();
+    DrawCanvases(CanvasLayer::OverWorld);
     DrawAds();
     _builtFrame = _world.FrameIndex();
 }
@@ -87,9 +90,9 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     }
 }
 
-void RenderSystem::DrawCanvases() {
-    Canvas::RootCanvases(_world, _canvases);
+void RenderSystem::DrawCanvases(CanvasLayer layer) {
     for (const Canvas* canvas : _canvases) {
+        if (canvas->Layer() != layer) continue;
         const Camera* camera = canvas->PlaneCamera();
         if (!canvas->IsScreenSpace() && !camera) continue;  // a world-space canvas with no camera to show it
         DrawUi(canvas->Owner(), camera, 1);
@@ -114,15 +117,7 @@ void RenderSystem::DrawAds() {
     const AdsSdk* ads = Platform::Services().ads;
     if (!ads) return;
     if (const std::optional<AdType> shown = ads->AdOnScreen()) {
-        _list.AddRect({0, 0}, Screen::Size(), AdBackground);
-        TextDraw label{
-            .text = "Ad", .rectMin = {0, 0}, .rectSize = Screen::Size(), .fontSize = 64, .color = AdLabel};
-        _list.AddText(label);
-        label.text = AdTypeName(*shown);
-        label.rectMin = {0, Screen::Height / 2 + 40};
-        label.rectSize = {Screen::Width, 60};
-        label.fontSize = 28;
-        _list.AddText(label);
+        AdOverlay::Draw(_list, *shown, ads->AdProgress());
         return;
     }
     if (!ads->BannerVisible()) return;

@@ -5,21 +5,21 @@
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/FramePhase.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 class Camera;
-class Canvas;
 class GameObject;
 class SpriteRenderer;
 class World;
 
 // Turns the world into one frame's draw list, at the Draw phase of every frame (or only when
 // asked, for headless runs that draw just their screenshots). In order: the main camera's
-// background as the clear colour; world sprites of active objects through the main camera, by
-// sorting order, then farther z first, then tree order; root canvases by sorting order, each
-// in tree order with panel-group alpha multiplied down; last, the ads the SDK shows (the bottom
-// banner strip, a full-screen ad). A steady frame allocates nothing: storage is reused.
+// background as the clear colour; background root canvases (negative sorting order); world
+// sprites of active objects through the main camera, by sorting order, then farther z first,
+// then tree order; the other root canvases by sorting order, each in tree order with panel-group
+// alpha multiplied down; last, the ads the SDK shows (the bottom banner strip, a full-screen ad). A steady frame allocates nothing: storage is reused.
 // Adds itself to the world's systems and removes itself when destroyed; the world must outlive it.
 class RenderSystem final : public IFrameSystem {
 public:
@@ -50,7 +50,7 @@ private:
 
     void CollectSprites(const GameObject& object);
     void DrawWorld(const Camera& camera);
-    void DrawCanvases();
+    void DrawCanvases(CanvasLayer layer);
     void DrawUi(const GameObject& object, const Camera* camera, float alpha);
     void DrawAds();
 

@@ -19,7 +19,12 @@ constexpr VerbShape Verbs[] = {
     {"drag-object", 2, 4}, {"advance-clock", 1, 1}, {"screenshot", 1, 1}, {"quit", 0, 0},
     {"expect-scene", 1, 1}, {"expect-object", 1, 1}, {"expect-no-object", 1, 1}, {"expect-log", 1, 99},
     {"set-time-scale", 1, 1}, {"expect-language", 1, 1},
+    {"expect-text", 1, 99}, {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
+    {"expect-interactable", 1, 1}, {"expect-not-interactable", 1, 1},
+    {"ad-close", 0, 0}, {"ad-finish", 0, 0}, {"ad-fill", 2, 2}, {"ad-next", 2, 2},
 };
+
+constexpr const char* Blanks = " \t\r";
 
 const VerbShape* FindVerb(const std::string& verb) {
     for (const VerbShape& v : Verbs)
@@ -41,6 +46,17 @@ void CheckNumbers(const ScriptCommand& c, const std::string& name, std::initiali
                               c.args[p] + "'");
 }
 
+void CheckWord(const ScriptCommand& c, const std::string& name, std::size_t at,
+               std::initializer_list<const char*> allowed) {
+    std::string list;
+    for (const char* word : allowed) {
+        if (c.args[at] == word) return;
+        list += (list.empty() ? "" : "|") + std::string(word);
+    }
+    throw ScriptError(name + ":" + std::to_string(c.line) + ": '" + c.verb + "' expects " + list + ", got '" +
+                      c.args[at] + "'");
+}
+
 void Validate(const ScriptCommand& c, const std::string& name) {
     const VerbShape* shape = FindVerb(c.verb);
     const std::string where = name + ":" + std::to_string(c.line) + ": ";
@@ -54,9 +70,24 @@ void Validate(const ScriptCommand& c, const std::string& name) {
         CheckNumbers(c, name, {0});
     if (c.verb == "press" || c.verb == "move" || c.verb == "release" || c.verb == "tap") CheckNumbers(c, name, {0, 1});
     if (c.verb == "wait-scene") CheckNumbers(c, name, {1});
+    if (c.verb == "ad-fill" || c.verb == "ad-next") CheckWord(c, name, 0, {"interstitial", "rewarded"});
+    if (c.verb == "ad-fill") CheckWord(c, name, 1, {"yes", "no"});
+    if (c.verb == "ad-next") CheckWord(c, name, 1, {"completed", "skipped", "failed"});
 }
 
 }  // namespace
+
+std::string ScriptCommand::Rest(std::size_t words) const {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i <= words && at != std::string::npos; ++i) {  // the verb, then the words
+        at = text.find_first_not_of(Blanks, at);
+        if (at != std::string::npos) at = text.find_first_of(Blanks, at);
+    }
+    if (at == std::string::npos) return {};
+    const std::size_t first = text.find_first_not_of(Blanks, at);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
+}
 
 Script Script::Parse(const std::string& text, const std::string& name) {
     Script script;
@@ -70,6 +101,7 @@ Script Script::Parse(const std::string& text, const std::string& name) {
         std::istringstream words(line);
         ScriptCommand c;
         c.line = number;
+        c.text = line;
         if (!(words >> c.verb)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
         Validate(c, name);

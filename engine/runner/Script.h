@@ -10,6 +10,11 @@ struct ScriptCommand {
     int line = 0;
     std::string verb;
     std::vector<std::string> args;
+    std::string text;  // the line as written, without its comment
+
+    // The line's text after the verb and its first `words` arguments, as written (inner
+    // spaces kept), without the blanks around it: the TEXT of "expect-text PATH TEXT".
+    std::string Rest(std::size_t words) const;
 };
 
 // The line-based script the headless runner plays. '#' starts a comment; blank lines

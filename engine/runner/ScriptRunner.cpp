@@ -9,8 +9,32 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/ads/AdsSdk.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/events/Button.h"
 
 namespace engine {
+namespace {
+
+// The nearest object from `object` up whose own switch is off.
+const GameObject* SwitchedOff(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (!o->ActiveSelf()) return o;
+    return nullptr;
+}
+
+// The nearest enabled CanvasGroup from `object` up with interactable off.
+const GameObject* LockedBy(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
+            if (group && group->IsAlive() && group->Enabled() && !group->Interactable()) return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(Script script, World& world, InputState& input, float stepSeconds, RunnerHooks hooks)
     : _script(std::move(script)), _world(world), _input(input), _step(stepSeconds), _hooks(std::move(hooks)) {
@@ -86,6 +110,8 @@ void ScriptRunner::StartCommand(const ScriptCommand& c) {
         Time::SetTimeScale(std::stof(c.args[0]));
     } else if (v.starts_with("expect-")) {
         Check(c);
+    } else if (v.starts_with("ad-")) {
+        DriveAds(c);
     } else {
         StartTouch(c);
     }
@@ -123,6 +149,8 @@ void ScriptRunner::Check(const ScriptCommand& c) const {
     } else if (v == "expect-language") {
         const std::string current = LocalizationSettings::CurrentLanguage();
         if (current != c.args[0]) Fail(c, "the language is '" + current + "'");
+    } else if (v == "expect-text" || v == "expect-active" || v == "expect-inactive" || v.ends_with("interactable")) {
+        CheckUi(c);
     } else if (v == "expect-log") {
         std::string text;
         for (const auto& a : c.args) text += (text.empty() ? "" : " ") + a;
@@ -130,6 +158,58 @@ void ScriptRunner::Check(const ScriptCommand& c) const {
         for (const auto& line : _log) seen = seen || line.find(text) != std::string::npos;
         if (!seen) Fail(c, "no log line contains '" + text + "'");
     }
+}
+
+void ScriptRunner::CheckUi(const ScriptCommand& c) const {
+    const std::string& v = c.verb;
+    const GameObject& object = *FindObject(c, c.args[0]);
+    const std::string path = "'" + c.args[0] + "'";
+    if (v == "expect-text") {
+        const Text* text = object.GetComponent<Text>();
+        if (!text) Fail(c, "no Text on " + path);
+        const std::string expected = c.Rest(1);
+        if (text->GetText() != expected)
+            Fail(c, "the text of " + path + " is '" + text->GetText() + "', not '" + expected + "'");
+    } else if (v == "expect-active" || v == "expect-inactive") {
+        const bool active = object.ActiveInHierarchy();
+        if (active && v == "expect-inactive") Fail(c, path + " is active");
+        if (!active && v == "expect-active") {
+            const GameObject* off = SwitchedOff(object);
+            Fail(c, path + " is inactive" + (off && off != &object ? " ('" + off->Path() + "' is switched off)" : ""));
+        }
+    } else {
+        const Button* button = object.GetComponent<Button>();
+        if (!button) Fail(c, "no Button on " + path);
+        const GameObject* locked = LockedBy(object);
+        const bool interactable = button->Interactable() && !locked;
+        if (interactable && v == "expect-not-interactable") Fail(c, "the Button on " + path + " is interactable");
+        if (!interactable && v == "expect-interactable")
+            Fail(c, "the Button on " + path + " is not interactable" +
+                        (button->Interactable() ? " (the CanvasGroup on '" + locked->Path() + "' is not)" : ""));
+    }
+}
+
+void ScriptRunner::DriveAds(const ScriptCommand& c) {
+    if (!_hooks.ads) Fail(c, "this run has no ads SDK");
+    AdsSdk& ads = *_hooks.ads;
+    const std::string& v = c.verb;
+    if (v == "ad-close" || v == "ad-finish") {
+        if (!ads.AdOnScreen()) Fail(c, "no ad is on screen");
+        if (v == "ad-close") ads.CloseAd();
+        else ads.FinishAd();
+        return;
+    }
+    const AdType type = c.args[0] == "interstitial" ? AdType::Interstitial : AdType::Rewarded;
+    const std::string& value = c.args[1];
+    if (v == "ad-fill") {
+        ads.Simulation().SetNoFill(type, value == "no");
+        return;
+    }
+    const AdShowOutcome outcome = value == "completed" ? AdShowOutcome::Completed
+                                  : value == "skipped" ? AdShowOutcome::Skipped
+                                                       : AdShowOutcome::Failed;
+    if (type == AdType::Interstitial) ads.SetNextInterstitialOutcome(outcome);
+    else ads.SetNextRewardedOutcome(outcome);
 }
 
 bool ScriptRunner::Tick() {

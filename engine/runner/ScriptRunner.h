@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AdsSdk;
 class GameObject;
 class InputState;
 class World;
@@ -19,6 +20,8 @@ struct RunnerHooks {
     std::function<std::optional<Vec2>(const GameObject&)> screenPointOf;
     std::function<bool(const std::string& path)> screenshot;
     std::function<void(double minutes)> advanceClock;
+    // The ads SDK the ad- verbs drive.
+    AdsSdk* ads = nullptr;
 };
 
 // Plays a script against the live game: before each frame it feeds the input state
@@ -46,6 +49,8 @@ private:
     void StartCommand(const ScriptCommand& c);
     void StartTouch(const ScriptCommand& c);  // press, move, release, tap, drag
     void Check(const ScriptCommand& c) const;  // the expect- verbs
+    void CheckUi(const ScriptCommand& c) const;  // text, activity, interactable
+    void DriveAds(const ScriptCommand& c);  // the ad- verbs
     [[noreturn]] void Fail(const ScriptCommand& c, const std::string& what) const;
     GameObject* FindObject(const ScriptCommand& c, const std::string& path) const;
     Vec2 PointOf(const ScriptCommand& c, const GameObject& object) const;

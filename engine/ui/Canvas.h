@@ -18,9 +18,15 @@ struct EnumNames<RenderMode> {
     static constexpr const char* Names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 };
 
-// The root of a UI tree. Root canvases draw after the world sprites, by sorting order, each in
-// tree order (later siblings on top); a canvas inside another draws as part of it. A root
-// screen-space canvas's RectTransform covers the whole screen. A disabled canvas draws nothing.
+// Which side of the world sprites a root canvas is drawn on.
+enum class CanvasLayer { BehindWorld, OverWorld };
+
+// The root of a UI tree. Root canvases draw by sorting order, each in tree order (later siblings
+// on top); a canvas inside another draws as part of it. A root canvas with a negative sorting
+// order is a background: it draws before the world sprites (a picture behind the room) and is
+// hit by taps only where no world collider is. The others draw after the world and are hit
+// before it. Frame order: background canvases, world, canvases, ads. A root screen-space
+// canvas's RectTransform covers the whole screen. A disabled canvas draws nothing.
 // Data fields: "renderMode", "sortingOrder".
 class Canvas final : public Component {
 public:
@@ -29,6 +35,7 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool IsScreenSpace() const { return _renderMode != RenderMode::WorldSpace; }
+    CanvasLayer Layer() const { return _sortingOrder < 0 ? CanvasLayer::BehindWorld : CanvasLayer::OverWorld; }
     // No canvas above it.
     bool IsRootCanvas() const;
 

@@ -18,6 +18,10 @@ public:
     // Multiplies what is drawn; tweened by fades.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // A second multiplier owned by whatever drives the graphic's look (a button's state tint),
+    // so it never overwrites the colour set in data or tweened by fades. Not a data field.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -41,10 +45,13 @@ protected:
         Vec2 size;
     };
     Area LocalArea() const;
-    Color Tinted(float alpha) const { return {_color.r, _color.g, _color.b, _color.a * alpha}; }
+    Color Tinted(float alpha) const {
+        return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * alpha};
+    }
 
 private:
     Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,11 +36,13 @@ void Walk(GameObject& object, Vec2 point, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-void GraphicRaycaster::Raycast(World& world, Vec2 screenPoint, std::vector<GameObject*>& out) {
+void GraphicRaycaster::Raycast(World& world, Vec2 screenPoint, std::vector<GameObject*>& out,
+                               std::optional<CanvasLayer> layer) {
     out.clear();
     std::vector<Canvas*> canvases;
     Canvas::RootCanvases(world, canvases);
-    for (Canvas* canvas : canvases) Walk(canvas->Owner(), screenPoint, out);
+    for (Canvas* canvas : canvases)
+        if (!layer || canvas->Layer() == *layer) Walk(canvas->Owner(), screenPoint, out);
     std::reverse(out.begin(), out.end());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -13,8 +15,10 @@ class GraphicRaycaster {
 public:
     // Fills `out` with the objects of every active, enabled raycast-target graphic under the
     // screen point whose panel groups all block raycasts, top-most first (the reverse of draw
-    // order: higher canvases, then later in the tree). An object is listed once.
-    static void Raycast(World& world, Vec2 screenPoint, std::vector<GameObject*>& out);
+    // order: higher canvases, then later in the tree). An object is listed once. With a layer,
+    // only the root canvases on that side of the world take part.
+    static void Raycast(World& world, Vec2 screenPoint, std::vector<GameObject*>& out,
+                        std::optional<CanvasLayer> layer = std::nullopt);
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ void UiParticleBurst::Play() {
         p.live = true;
     }
     _live = count;
+    // A listener may stop, replay or destroy the burst.
+    const Ref<Component> self(this);
+    _onPlay.Invoke();
+    if (self) Played.Invoke();
 }
 
 void UiParticleBurst::Stop() {
@@ -103,6 +107,7 @@ void UiParticleBurst::Fields(FieldVisitor& v) {
     Field(v, "size", _size);
     Field(v, "target", _target);
     Field(v, "playOnAwake", _playOnAwake);
+    Field(v, "onPlay", _onPlay);
     Field(v, "onArrived", _onArrived);
 }
 

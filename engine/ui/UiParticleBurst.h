@@ -16,14 +16,16 @@ namespace engine {
 // in random directions. With an attractor they curve onto it and each one that lands raises
 // "onArrived" (the data binding) then Arrived; without one they spread out and fade. Positions
 // are read every frame, so the burst follows its object and the attractor as they move. Plays
-// when enabled if "playOnAwake", on scaled time. Never hit by taps.
+// when enabled if "playOnAwake", on scaled time. Every start (that enable or a Play() call)
+// raises "onPlay" (the data binding) then Played, once, inside the starting call, after the
+// particles are laid out and before any of them moves, whatever their count. Never hit by taps.
 // Data fields: "sprite", "color", "count", "duration" (seconds of flight), "spread" (plane
-// units), "size", "target", "playOnAwake", "onArrived". Methods: "Play", "Stop".
+// units), "size", "target", "playOnAwake", "onPlay", "onArrived". Methods: "Play", "Stop".
 class UiParticleBurst final : public Graphic {
 public:
     UiParticleBurst() : Graphic(false) {}
 
-    // Starts a new burst, dropping any particles still flying.
+    // Starts a new burst, dropping any particles still flying, and raises onPlay / Played.
     void Play();
     void Stop();
     bool IsPlaying() const { return _live > 0; }
@@ -36,6 +38,8 @@ public:
     float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }
 
+    // Raised once per start, after the "onPlay" binding.
+    Event<> Played;
     // Raised once per particle that reaches the attractor, after the data binding.
     Event<> Arrived;
 
@@ -66,6 +70,7 @@ private:
     Vec2 _size{16, 16};
     Ref<Transform> _target;
     bool _playOnAwake = true;
+    EventBinding _onPlay;
     EventBinding _onArrived;
 
     std::vector<Particle> _particles;

@@ -21,6 +21,9 @@ public:
         });
     }
 
+    // The frames seen so far (the queue's drains), for timing what is on screen.
+    long long Frame() const { return _queue.DrainCount(); }
+
 private:
     MainThreadQueue& _queue;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

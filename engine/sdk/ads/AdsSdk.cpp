@@ -127,6 +127,16 @@ void AdsSdk::CloseAd() {
     _rewarded.Close();
 }
 
+void AdsSdk::FinishAd() {
+    _interstitial.Finish();
+    _rewarded.Finish();
+}
+
+float AdsSdk::AdProgress() const {
+    if (_interstitial.OnScreen()) return _interstitial.Progress();
+    return _rewarded.Progress();
+}
+
 void AdsSdk::ClickAd() {
     _interstitial.Click();
     _rewarded.Click();

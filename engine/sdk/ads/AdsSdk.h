@@ -62,6 +62,10 @@ public:
     void SetNextRewardedOutcome(AdShowOutcome outcome) { _nextRewarded = outcome; }
     // The player closes the full-screen ad on screen (a rewarded video then grants nothing).
     void CloseAd();
+    // The full-screen ad on screen plays to its end now, as when its time runs out.
+    void FinishAd();
+    // How much of the full-screen ad on screen has played, 0..1 (0 with none on screen).
+    float AdProgress() const;
     // The player taps the ad on screen / the banner.
     void ClickAd();
     void ClickBanner() { _banner.Click(); }

@@ -16,13 +16,20 @@ struct AdsSimulation {
     int onScreenFrames = 300;  // a full-screen ad ends by itself after this long
     bool finishedBeforeClosed = true;
     std::vector<std::string> initErrors;  // carried by the initialised event; ads still work
-    bool interstitialNoFill = false;      // loads of that type fail
+    bool interstitialNoFill = false;      // loads of that type completing from now on fail
     bool bannerNoFill = false;
     bool rewardedNoFill = false;
     AdShowOutcome interstitialOutcome = AdShowOutcome::Completed;  // unless SetNext... says otherwise
     AdShowOutcome rewardedOutcome = AdShowOutcome::Completed;
     AdReward reward;
 
+    void SetNoFill(AdType type, bool noFill) {
+        switch (type) {
+            case AdType::Interstitial: interstitialNoFill = noFill; break;
+            case AdType::Banner: bannerNoFill = noFill; break;
+            case AdType::Rewarded: rewardedNoFill = noFill; break;
+        }
+    }
     bool NoFill(AdType type) const {
         switch (type) {
             case AdType::Interstitial: return interstitialNoFill;

@@ -9,10 +9,9 @@ void SimulatedBanner::Load() {
     if (_state != State::Empty) return;
     _state = State::Loading;
     const long long generation = _generation;
-    const bool noFill = _simulation.NoFill(AdType::Banner);
-    _queue.Post(_simulation.loadDelayFrames, [this, generation, noFill] {
+    _queue.Post(_simulation.loadDelayFrames, [this, generation] {
         if (generation != _generation) return;
-        if (noFill) {
+        if (_simulation.NoFill(AdType::Banner)) {
             _state = State::Empty;
             _events.FailedToLoad.Invoke(AdError{AdType::Banner, AdError::Code::NoFill, "no fill"});
             return;

@@ -1,5 +1,6 @@
 #include "engine/sdk/ads/SimulatedFullScreenAd.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -12,9 +13,8 @@ SimulatedFullScreenAd::SimulatedFullScreenAd(AdType type, FullScreenAdEvents& ev
 void SimulatedFullScreenAd::Load() {
     if (_state != State::Empty) return;
     _state = State::Loading;
-    const bool noFill = _simulation.NoFill(_type);
-    _queue.Post(_simulation.loadDelayFrames, [this, noFill] {
-        if (noFill) {
+    _queue.Post(_simulation.loadDelayFrames, [this] {
+        if (_simulation.NoFill(_type)) {
             _state = State::Empty;
             _events.FailedToLoad.Invoke(AdError{_type, AdError::Code::NoFill, "no fill"});
             return;
@@ -35,6 +35,7 @@ void SimulatedFullScreenAd::Show(AdShowOutcome outcome) {
         return;
     }
     _state = State::OnScreen;
+    _shownAt = _queue.Frame();
     const long long generation = ++_generation;
     _queue.Post(0, [this] { _events.Shown.Invoke(Info()); });
     _queue.Post(_simulation.onScreenFrames, [this, generation, outcome] {
@@ -45,6 +46,18 @@ void SimulatedFullScreenAd::Show(AdShowOutcome outcome) {
 void SimulatedFullScreenAd::Close() {
     if (_state != State::OnScreen) return;
     End(AdShowOutcome::Skipped);
+}
+
+void SimulatedFullScreenAd::Finish() {
+    if (_state != State::OnScreen) return;
+    End(AdShowOutcome::Completed);
+}
+
+float SimulatedFullScreenAd::Progress() const {
+    if (_state != State::OnScreen) return 0;
+    if (_simulation.onScreenFrames <= 0) return 1;
+    const auto played = static_cast<float>(_queue.Frame() - _shownAt);
+    return std::clamp(played / static_cast<float>(_simulation.onScreenFrames), 0.0f, 1.0f);
 }
 
 void SimulatedFullScreenAd::Click() {

@@ -97,8 +97,9 @@ void LocalPrefs::DeleteAll() {
 
 bool LocalPrefs::Save() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : _values) {
+        const std::string& key = entry.first;  // a named variable: clang 14 cannot capture a binding
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     // Replacing bad UTF-8 keeps one broken text from blocking every later save.
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

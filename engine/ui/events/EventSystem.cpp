@@ -1,12 +1,23 @@
 #include "engine/ui/events/EventSystem.h"
 
+#include "engine/app/Platform.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/ads/AdOverlay.h"
+#include "engine/sdk/ads/AdsSdk.h"
 #include "engine/ui/events/UiRaycaster.h"
 #include "engine/ui/events/WorldRaycaster.h"
 
 namespace engine {
+namespace {
+
+AdsSdk* AdsShowing() {
+    AdsSdk* ads = Platform::Services().ads;
+    return ads && ads->AdOnScreen() ? ads : nullptr;
+}
+
+} // namespace
 
 EventSystem::EventSystem(World& world, InputState& input) : _world(world), _input(input) {
     _world.AddSystem(FramePhase::Input, this);
@@ -18,8 +29,9 @@ EventSystem::~EventSystem() {
 
 std::unique_ptr<EventSystem> EventSystem::Install(World& world, InputState& input) {
     auto system = std::make_unique<EventSystem>(world, input);
-    system->AddRaycaster(std::make_unique<UiRaycaster>(world));
+    system->AddRaycaster(std::make_unique<UiRaycaster>(world, CanvasLayer::OverWorld));
     system->AddRaycaster(std::make_unique<WorldRaycaster>(world));
+    system->AddRaycaster(std::make_unique<UiRaycaster>(world, CanvasLayer::BehindWorld));
     return system;
 }
 
@@ -44,6 +56,8 @@ GameObject* EventSystem::HitTest(Vec2 screen) {
 void EventSystem::Step(FramePhase) {
     const Vec2 position = _input.PrimaryTouchPosition();
     const bool pressedNow = _input.PrimaryTouchPressedThisFrame();
+    if (_gesture && !_gesture->swallowed && AdsShowing())
+        Interrupt(position);
     if (_input.PrimaryTouchReleasedThisFrame() && _gesture)
         Release(position);
     if (pressedNow) {
@@ -60,10 +74,15 @@ void EventSystem::Step(FramePhase) {
 }
 
 void EventSystem::Press(Vec2 position) {
-    GameObject* hit = HitTest(position);
     Gesture& g = _gesture.emplace();
     g.pressPosition = position;
     g.lastPosition = position;
+    if (AdsShowing()) {
+        g.swallowed = true;
+        g.onAdClose = AdOverlay::OnCloseButton(position);
+        return;
+    }
+    GameObject* hit = HitTest(position);
     g.down = EventTarget<IPointerDownHandler>::Resolve(hit);
     g.drag = EventTarget<IDragHandler>::Resolve(hit);
     g.up = EventTarget<IPointerUpHandler>::Resolve(hit);
@@ -74,7 +93,7 @@ void EventSystem::Press(Vec2 position) {
 
 void EventSystem::Move(Vec2 position) {
     Gesture& g = *_gesture;
-    if (position == g.lastPosition)
+    if (g.swallowed || position == g.lastPosition)
         return;
     const PointerEventData data{position, position - g.lastPosition, g.pressPosition};
     g.lastPosition = position;
@@ -90,12 +109,35 @@ void EventSystem::Move(Vec2 position) {
 void EventSystem::Release(Vec2 position) {
     Gesture g = std::move(*_gesture);
     _gesture.reset();
+    if (g.swallowed) {
+        ReleaseOnAd(g, position);
+        return;
+    }
     const PointerEventData data{position, position - g.lastPosition, g.pressPosition};
     GameObject* releasedOver = EventTarget<IPointerClickHandler>::Resolve(HitTest(position)).Object();
     g.up.Deliver("OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* pressedOn = g.click.Object();
     if (pressedOn && pressedOn == releasedOver)
         g.click.Deliver("OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void EventSystem::ReleaseOnAd(const Gesture& g, Vec2 position) {
+    if (!g.onAdClose || !AdOverlay::OnCloseButton(position))
+        return;
+    if (AdsSdk* ads = AdsShowing())
+        ads->CloseAd();
+}
+
+void EventSystem::Interrupt(Vec2 position) {
+    Gesture& g = *_gesture;
+    const PointerEventData data{position, position - g.lastPosition, g.pressPosition};
+    const EventTarget<IPointerUpHandler> up = std::move(g.up);
+    const Vec2 pressedAt = g.pressPosition;
+    g = Gesture{};
+    g.pressPosition = pressedAt;
+    g.lastPosition = position;
+    g.swallowed = true;
+    up.Deliver("OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
 }
 
 } // namespace engine

@@ -29,8 +29,13 @@ class World;
 //   click -> at the release, when the object under the release point resolves to the
 //            same click handler as the press did.
 // Inactive objects and disabled components take no part; a handler's exception is
-// logged and the frame goes on. Registered with the world while it lives, so it must
-// go before the world does.
+// logged and the frame goes on.
+// While the ads SDK shows a full-screen ad, its overlay takes every touch: nothing in the
+// game is pressed, dragged or clicked, and a tap on the overlay's close button (pressed and
+// released on it) closes the ad as the player would. A touch that began on the overlay stays
+// with it until released, even once the ad is gone; a press under way when an ad comes up
+// ends there: its up handler hears the release at once, and no drag or click follows.
+// Registered with the world while it lives, so it must go before the world does.
 class EventSystem final : public IFrameSystem {
 public:
     static constexpr float DefaultDragThreshold = 10;
@@ -41,7 +46,8 @@ public:
     EventSystem& operator=(const EventSystem&) = delete;
 
     // Constructed directly, it has no raycasters. Install gives it the game's targets: UI
-    // graphics first, then world colliders seen by the main camera.
+    // graphics of the canvases over the world first, then world colliders seen by the main
+    // camera, then the graphics of background canvases.
     static std::unique_ptr<EventSystem> Install(World& world, InputState& input);
 
     // Asked in the order added; UI before world so that the UI occludes it.
@@ -60,9 +66,12 @@ public:
 
 private:
     struct Gesture {
+        Gesture() {}  // user-provided: clang 14 cannot default-construct a nested class in optional::emplace
         Vec2 pressPosition;
         Vec2 lastPosition;
         bool dragging = false;
+        bool swallowed = false;   // the ad overlay has this touch
+        bool onAdClose = false;   // ... and it began on the close button
         EventTarget<IPointerDownHandler> down;
         EventTarget<IDragHandler> drag;
         EventTarget<IPointerUpHandler> up;
@@ -72,6 +81,9 @@ private:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
+    void ReleaseOnAd(const Gesture& g, Vec2 position);
+    // The press under way loses the touch to an ad that came up.
+    void Interrupt(Vec2 position);
 
     World& _world;
     InputState& _input;

@@ -132,7 +132,7 @@ TEST_F(RenderSystemTest, WorldSpritesAreSizedScaledTurnedAndMirroredThroughTheCa
 
 TEST_F(RenderSystemTest, CanvasesDrawAfterTheWorldBySortingOrderEachInTreeOrder) {
     GameObject* top = MakeCanvas("Top", 10);
-    GameObject* bottom = MakeCanvas("Bottom", -3);
+    GameObject* bottom = MakeCanvas("Bottom", 3);
     UiImage(50, top);
     Image& panel = UiImage(30, bottom);
     UiImage(31, &panel.Owner());
@@ -144,6 +144,22 @@ TEST_F(RenderSystemTest, CanvasesDrawAfterTheWorldBySortingOrderEachInTreeOrder)
     camera->Owner().SetActive(false);
     EXPECT_EQ(DrawnIds(), (Ids{30, 31, 32, 50}));
     EXPECT_EQ(system.ClearColor(), Color::Black());
+}
+
+TEST_F(RenderSystemTest, CanvasesWithANegativeSortingOrderDrawBehindTheWorld) {
+    GameObject* hud = MakeCanvas("Hud", 0);
+    GameObject* back = MakeCanvas("Back", -1);
+    GameObject* farBack = MakeCanvas("FarBack", -5);
+    UiImage(40, hud);
+    UiImage(20, back);
+    UiImage(10, farBack);
+    WorldSprite(2, -10, {0, 0, 0});  // the room's lowest sprite still covers the background
+    WorldSprite(3, 5, {0, 0, 0});
+    EXPECT_EQ(DrawnIds(), (Ids{10, 20, 2, 3, 40}));
+
+    // Without a camera the background still draws under the other canvases.
+    camera->Owner().SetActive(false);
+    EXPECT_EQ(DrawnIds(), (Ids{10, 20, 40}));
 }
 
 TEST_F(RenderSystemTest, PanelGroupAlphaMultipliesDownTheTree) {

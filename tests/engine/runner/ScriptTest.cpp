@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "engine/core/MainThreadQueue.h"
 #include "engine/input/InputState.h"
 #include "engine/runner/ScriptRunner.h"
+#include "engine/sdk/ads/AdsSdk.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/events/Button.h"
+#include "engine/ui/events/RegisterUiEventComponents.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -25,6 +35,11 @@ TEST(Script, BadLinesAreRejectedWithTheirLineNumber) {
         {"tap ten 20\n", "s.txt:1: 'tap' expects a number, got 'ten'"},
         {"wait-scene Game soon\n", "s.txt:1: 'wait-scene' expects a number, got 'soon'"},
         {"quit now\n", "s.txt:1: 'quit' takes 0 argument(s), got 1"},
+        {"expect-text\n", "s.txt:1: 'expect-text' takes 1 to 99 argument(s), got 0"},
+        {"ad-fill banner no\n", "s.txt:1: 'ad-fill' expects interstitial|rewarded, got 'banner'"},
+        {"ad-fill rewarded maybe\n", "s.txt:1: 'ad-fill' expects yes|no, got 'maybe'"},
+        {"ad-next interstitial watched\n", "s.txt:1: 'ad-next' expects completed|skipped|failed, got 'watched'"},
+        {"ad-close now\n", "s.txt:1: 'ad-close' takes 0 argument(s), got 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -71,4 +86,155 @@ TEST(ScriptRunner, MissingObjectFailsTheRun) {
     InputState input;
     ScriptRunner runner(Script::Parse("expect-object Level/Box\n", "s"), *t.world, input, 0.1f, {});
     EXPECT_THROW(runner.BeforeFrame(), ScriptError);
+}
+
+TEST(Script, TheRestOfALineKeepsItsInnerSpacesAndDropsTheOuterOnes) {
+    const Script s = Script::Parse("expect-text Hud/Timer   00:59  of  time \t# left\nexpect-text Hud/Empty\n", "s");
+    EXPECT_EQ(s.Commands()[0].Rest(1), "00:59  of  time");
+    EXPECT_EQ(s.Commands()[0].Rest(0), "Hud/Timer   00:59  of  time");
+    EXPECT_EQ(s.Commands()[1].Rest(1), "");
+}
+
+namespace {
+
+struct Check {
+    const char* line;
+    const char* error;  // null: it passes
+};
+
+// A menu to check: Canvas/Panel (a panel group) holding Play (a button with a label),
+// and Hidden (switched off) holding Child.
+class UiChecks : public ::testing::Test {
+protected:
+    UiChecks() {
+        RegisterUiComponents();
+        RegisterUiEventComponents();
+        GameObject* canvas = t.world->CreateObject("Canvas");
+        GameObject* panel = t.world->CreateObject("Panel", canvas);
+        group = panel->AddComponent<CanvasGroup>();
+        GameObject* play = t.world->CreateObject("Play", panel);
+        button = play->AddComponent<Button>();
+        play->AddComponent<Text>()->SetText("Play  now");
+        t.world->CreateObject("Child", t.world->CreateObject("Hidden"))->Parent()->SetActive(false);
+    }
+
+    // The error of a one-line script, or nothing when it passes.
+    std::optional<std::string> Run(const std::string& line) {
+        ScriptRunner runner(Script::Parse(line + "\n", "s"), *t.world, input, 0.1f, hooks);
+        try {
+            EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Finished);
+            return std::nullopt;
+        } catch (const ScriptError& e) {
+            return std::string(e.what());
+        }
+    }
+
+    void Expect(std::initializer_list<Check> checks) {
+        for (const Check& c : checks) {
+            SCOPED_TRACE(c.line);
+            const std::optional<std::string> error = Run(c.line);
+            if (!c.error) EXPECT_EQ(error, std::nullopt);
+            else EXPECT_EQ(error, std::optional<std::string>(c.error));
+        }
+    }
+
+    testing_support::TestWorld t;
+    InputState input;
+    RunnerHooks hooks;
+    CanvasGroup* group = nullptr;
+    Button* button = nullptr;
+};
+
+} // namespace
+
+TEST_F(UiChecks, TextActivityAndInteractableChecksPassOrNameTheLineAndWhatWasSeen) {
+    Expect({
+        {"expect-text Canvas/Panel/Play Play  now", nullptr},
+        {"expect-text Canvas/Panel/Play Play now", "s:1: expect-text: the text of 'Canvas/Panel/Play' is 'Play  now', not 'Play now'"},
+        {"expect-text Canvas/Panel Play", "s:1: expect-text: no Text on 'Canvas/Panel'"},
+        {"expect-text Canvas/Nothing x", "s:1: expect-text: no object at 'Canvas/Nothing' in scene Empty"},
+        {"expect-active Canvas/Panel/Play", nullptr},
+        {"expect-inactive Hidden/Child", nullptr},
+        {"expect-inactive Hidden", nullptr},
+        {"expect-active Hidden/Child", "s:1: expect-active: 'Hidden/Child' is inactive ('Hidden' is switched off)"},
+        {"expect-active Hidden", "s:1: expect-active: 'Hidden' is inactive"},
+        {"expect-inactive Canvas", "s:1: expect-inactive: 'Canvas' is active"},
+        {"expect-interactable Canvas/Panel/Play", nullptr},
+        {"expect-not-interactable Canvas/Panel/Play", "s:1: expect-not-interactable: the Button on 'Canvas/Panel/Play' is interactable"},
+        {"expect-interactable Canvas/Panel", "s:1: expect-interactable: no Button on 'Canvas/Panel'"},
+    });
+
+    button->SetInteractable(false);
+    Expect({
+        {"expect-not-interactable Canvas/Panel/Play", nullptr},
+        {"expect-interactable Canvas/Panel/Play", "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable"},
+    });
+
+    button->SetInteractable(true);
+    group->SetInteractable(false);
+    Expect({
+        {"expect-not-interactable Canvas/Panel/Play", nullptr},
+        {"expect-interactable Canvas/Panel/Play",
+         "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable (the CanvasGroup on 'Canvas/Panel' is not)"},
+    });
+    group->SetEnabled(false);  // a disabled group does not count
+    EXPECT_EQ(Run("expect-interactable Canvas/Panel/Play"), std::nullopt);
+}
+
+TEST_F(UiChecks, AdVerbsDriveTheAdsSdkAndFailWithoutAnAdOnScreenOrAnSdk) {
+    EXPECT_EQ(Run("ad-close"), std::optional<std::string>("s:1: ad-close: this run has no ads SDK"));
+
+    MainThreadQueue queue;
+    AdsSimulation quick;
+    quick.initDelayFrames = quick.loadDelayFrames = 1;
+    AdsSdk ads(queue, quick);
+    hooks.ads = &ads;
+    int finished = 0, closed = 0;
+    ads.Rewarded.Finished += Delegate<void(const AdReward&)>::Of(&finished, [&](const AdReward&) { ++finished; });
+    ads.Rewarded.Closed += Delegate<void(const AdInfo&)>::Of(&closed, [&](const AdInfo&) { ++closed; });
+    auto drain = [&] {
+        for (int i = 0; i < 5; ++i) queue.Drain();
+    };
+    ads.Init("0123456789abcdef0123456789abcdef0123456789abcdef", {AdType::Interstitial, AdType::Rewarded});
+    drain();
+
+    EXPECT_EQ(Run("ad-fill rewarded no"), std::nullopt);
+    ads.Cache(AdType::Rewarded);
+    drain();
+    EXPECT_FALSE(ads.IsLoaded(AdType::Rewarded));
+    EXPECT_EQ(Run("ad-fill rewarded yes"), std::nullopt);
+    ads.Cache(AdType::Rewarded);
+    drain();
+    ASSERT_TRUE(ads.IsLoaded(AdType::Rewarded));
+
+    EXPECT_EQ(Run("ad-finish"), std::optional<std::string>("s:1: ad-finish: no ad is on screen"));
+    EXPECT_EQ(Run("ad-close"), std::optional<std::string>("s:1: ad-close: no ad is on screen"));
+
+    ads.Show(AdShowStyle::RewardedVideo);
+    EXPECT_EQ(Run("ad-finish"), std::nullopt);
+    drain();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(closed, 1);
+
+    ads.Show(AdShowStyle::RewardedVideo);
+    EXPECT_EQ(Run("ad-close"), std::nullopt);
+    drain();
+    EXPECT_EQ(finished, 1);  // closed early: no reward
+    EXPECT_EQ(closed, 2);
+
+    int showFailed = 0;
+    ads.Interstitial.ShowFailed += Delegate<void(const AdError&)>::Of(&showFailed, [&](const AdError&) { ++showFailed; });
+    ads.Cache(AdType::Interstitial);
+    drain();
+    EXPECT_EQ(Run("ad-next interstitial failed"), std::nullopt);
+    ads.Show(AdShowStyle::Interstitial);
+    drain();
+    EXPECT_EQ(showFailed, 1);
+    EXPECT_EQ(ads.AdOnScreen(), std::nullopt);
+    EXPECT_EQ(Run("ad-next rewarded skipped"), std::nullopt);
+    ads.Simulation().onScreenFrames = 1;
+    ads.Show(AdShowStyle::RewardedVideo);
+    drain();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(closed, 3);
 }

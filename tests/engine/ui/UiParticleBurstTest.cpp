@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/graphics/RenderSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiComponents.h"
@@ -105,6 +109,74 @@ TEST_F(UiParticleBurstTest, StopDropsTheParticlesAndPlayStartsAFreshBurst) {
     burst->Play();
     t.Frames(1, 2);
     EXPECT_EQ(counter->stars, 3);
+}
+
+// What scene data binds a burst's start to: notes how many particles were live and how far
+// the first had got when it heard.
+class PlayCounter : public Component {
+public:
+    std::vector<int> liveAtPlay;
+    std::vector<bool> stillAtStart;
+    void Methods(MethodList& m) override {
+        m.Add("Played", [this] {
+            const auto* burst = Owner().Parent()->Find("Burst")->GetComponent<UiParticleBurst>();
+            liveAtPlay.push_back(burst->LiveCount());
+            DrawList list;
+            burst->Draw(list, nullptr, 1);
+            const Vec2 origin = burst->GetTransform().Position().XY();
+            stillAtStart.push_back(list.Empty() || list.Commands().front().position == origin);
+        });
+    }
+};
+
+TEST(UiParticleBurstPlay, OnPlayIsRaisedOncePerStartBeforeAnyParticleMovesWhateverTheCount) {
+    RegisterUiComponents();
+    ComponentRegistry::Register<PlayCounter>("PlayCounter");
+    struct Case {
+        int count;
+        bool playOnAwake;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{7, true}, Case{7, false}}) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + (c.playOnAwake ? ", plays on awake" : ""));
+        testing_support::TestWorld t;
+        t.Load("Hud", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+              {"name": "Counter", "components": [{"type": "PlayCounter"}]},
+              {"name": "Burst", "components": [{"type": "UiParticleBurst", "fields": {"count": )" +
+                          std::to_string(c.count) + R"(, "playOnAwake": )" + (c.playOnAwake ? "true" : "false") +
+                          R"(, "onPlay": [{"target": "Canvas/Counter", "method": "Played"}]}}]}]}]})");
+        auto* counter = t.world->ActiveScene().Find("Canvas/Counter")->GetComponent<PlayCounter>();
+        auto* burst = t.world->ActiveScene().Find("Canvas/Burst")->GetComponent<UiParticleBurst>();
+        int played = 0;
+        burst->Played.Subscribe(Delegate<void()>::Of(&played, [&] { ++played; }));
+        // The load's own start was heard by the binding before this test could subscribe.
+        const int atLoad = c.playOnAwake ? 1 : 0;
+        ASSERT_EQ(counter->liveAtPlay.size(), static_cast<std::size_t>(atLoad));
+        if (c.playOnAwake) {
+            EXPECT_EQ(counter->liveAtPlay.front(), c.count);
+        }
+        t.Frames(3, 0.1f);
+        EXPECT_EQ(counter->liveAtPlay.size(), static_cast<std::size_t>(atLoad));
+
+        burst->Play();
+        EXPECT_EQ(counter->liveAtPlay.size(), static_cast<std::size_t>(atLoad + 1));
+        EXPECT_EQ(played, 1);
+        EXPECT_EQ(counter->liveAtPlay.back(), c.count);
+        EXPECT_TRUE(counter->stillAtStart.back());
+
+        // Enabled again, it starts again when it plays on awake.
+        burst->Owner().SetActive(false);
+        burst->Owner().SetActive(true);
+        EXPECT_EQ(played, c.playOnAwake ? 2 : 1);
+        t.Frames(20, 0.1f);
+        EXPECT_EQ(played, c.playOnAwake ? 2 : 1);
+
+        // A copy made under the canvas starts at once when it plays on awake; its binding
+        // still reaches the counter outside it.
+        const std::size_t before = counter->liveAtPlay.size();
+        t.world->Instantiate(burst->Owner(), burst->Owner().Parent());
+        EXPECT_EQ(counter->liveAtPlay.size(), before + (c.playOnAwake ? 1 : 0));
+        EXPECT_TRUE(t.errors.empty());
+    }
 }
 
 }  // namespace

@@ -352,6 +352,58 @@ TEST_F(AdsSdkTest, NoFillFailsTheLoadUntilCachedAgain) {
     EXPECT_EQ(_journal.Take(), (Lines{"interstitial.Loaded"}));
 }
 
+TEST_F(AdsSdkTest, FinishAdEndsTheAdOnScreenAsIfWatchedToItsEnd) {
+    InitAndLoadAll();
+    _sdk.FinishAd();  // nothing on screen: nothing happens
+    Frames(1);
+    EXPECT_EQ(_journal.Take(), Lines{});
+    struct Case {
+        AdShowStyle style;
+        Lines events;
+    } cases[] = {
+        {AdShowStyle::RewardedVideo, {"rewarded.Shown", "rewarded.Finished 1 Reward", "rewarded.Closed", "rewarded.Loaded"}},
+        {AdShowStyle::Interstitial, {"interstitial.Shown", "interstitial.Closed", "interstitial.Loaded"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        _sdk.Simulation().onScreenFrames = 1000;
+        ASSERT_TRUE(_sdk.Show(c.style));
+        Frames(1);
+        _sdk.FinishAd();
+        EXPECT_EQ(_sdk.AdOnScreen(), std::nullopt);
+        Frames(20);
+        EXPECT_EQ(_journal.Take(), c.events);
+    }
+}
+
+TEST_F(AdsSdkTest, ProgressTellsHowMuchOfTheAdOnScreenHasPlayed) {
+    InitAndLoadAll();
+    EXPECT_EQ(_sdk.AdProgress(), 0);
+    _sdk.Show(AdShowStyle::RewardedVideo);
+    EXPECT_EQ(_sdk.AdProgress(), 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(_sdk.AdProgress(), 0.4f);  // 2 of its 5 frames
+    Frames(2);
+    EXPECT_FLOAT_EQ(_sdk.AdProgress(), 0.8f);
+    Frames(3);
+    EXPECT_EQ(_sdk.AdOnScreen(), std::nullopt);
+    EXPECT_EQ(_sdk.AdProgress(), 0);
+}
+
+TEST_F(AdsSdkTest, WhetherALoadFillsIsDecidedWhenItCompletes) {
+    _sdk.Init(AppKey, AllTypes);
+    ASSERT_TRUE(FramesUntil([&] { return _sdk.IsInitialized(); }));
+    _journal.Take();
+    _sdk.Cache(AdType::Rewarded);
+    _sdk.Simulation().SetNoFill(AdType::Rewarded, true);  // while the load is under way
+    Frames(10);
+    EXPECT_EQ(_journal.Take(), (Lines{"rewarded.FailedToLoad"}));
+    _sdk.Simulation().SetNoFill(AdType::Rewarded, false);
+    _sdk.Cache(AdType::Rewarded);
+    Frames(10);
+    EXPECT_EQ(_journal.Take(), (Lines{"rewarded.Loaded"}));
+}
+
 TEST(AdsSdk, CallbacksQueuedForADestroyedSdkAreDropped) {
     MainThreadQueue queue;
     int events = 0;

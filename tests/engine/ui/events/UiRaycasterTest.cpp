@@ -70,3 +70,14 @@ TEST_F(HiddenPanel, PanelNotInteractableStillBlocksButItsButtonsDoNotClick) {
     group->SetInteractable(false);
     EXPECT_TRUE(TapEach().empty());
 }
+
+TEST_F(Raycasters, BackgroundCanvasesAreHitOnlyWhereNoWorldColliderOrOverlayGraphicIs) {
+    GameObject* back = bed.Make("Background");
+    Attach<Canvas>(back)->SetSortingOrder(-1);
+    AddProbe<ClickProbe>(UiBox("Picture", back, {0, 0}, Screen::Size()), "background");
+    AddProbe<ClickProbe>(WorldThing("Box", {0, 0, 0}), "world");
+    AddProbe<ClickProbe>(UiBox("Menu", canvas, {0, 0}, {100, 100}), "menu");
+    for (Vec2 p : {Centre, Vec2{50, 50}, Vec2{400, 800}})
+        bed.Tap(p);
+    EXPECT_EQ(bed.Take(), (Lines{"world.Click", "menu.Click", "background.Click"}));
+}

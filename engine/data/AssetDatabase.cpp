@@ -98,6 +98,12 @@ GameObject* AssetDatabase::LoadTemplate(const std::string& assetPath) {
     return raw;
 }
 
+std::string AssetDatabase::TemplatePath(const GameObject& root) const {
+    for (const auto& [path, object] : _templates)
+        if (object == &root) return path;
+    return {};
+}
+
 void AssetDatabase::BuildScene(Scene& scene) {
     const std::string path = "scenes/" + scene.Name() + ".json";
     TreeBuilder::BuildScene(scene, ReadJson(path), path, *this);

@@ -31,6 +31,8 @@ public:
         return std::static_pointer_cast<T>(Load(assetPath, typeid(T)));
     }
     GameObject* LoadTemplate(const std::string& assetPath);
+    // The file a loaded template's root came from; "" for any other object.
+    std::string TemplatePath(const GameObject& root) const;
     void BuildScene(Scene& scene);
     // {"TypeName": order, ...}: which component classes are created first.
     void LoadExecutionOrder(const std::string& assetPath);

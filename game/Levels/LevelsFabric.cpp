@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/app/Platform.h"
 #include "engine/core/Errors.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/Fields.h"
+#include "game/Levels/LevelTemplateValidator.h"
 
 namespace game {
 
@@ -21,6 +24,16 @@ Level* LevelsFabric::GetLevelBy(std::int32_t number) const {
 
 void LevelsFabric::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "_levels", _levels);
+    // A level that cannot be finished is bad data: refuse it while the catalogue loads.
+    for (const engine::Ref<Level>& entry : _levels)
+        if (const Level* level = entry.Get())
+            LevelTemplateValidator::Validate(*level, TemplateFile(*level));
+}
+
+std::string LevelsFabric::TemplateFile(const Level& level) {
+    engine::AssetDatabase* assets = engine::Platform::Services().assets;
+    std::string file = assets ? assets->TemplatePath(level.Owner()) : std::string();
+    return file.empty() ? "level template '" + level.Owner().Name() + "'" : file;
 }
 
 } // namespace game

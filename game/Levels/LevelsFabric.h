@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/data/Asset.h"
@@ -10,6 +11,8 @@ namespace game {
 
 // The ordered catalogue of level templates ("Marrowby/LevelsStorage"). Data lists the
 // templates as [{"asset": "prefabs/levels/Level1.json"}, ...]. Never changed at run time.
+// Loading refuses (DataError naming the template file and object) a level that cannot be
+// finished: see LevelTemplateValidator.
 class LevelsFabric : public engine::Asset {
   public:
     // The catalogue itself, in stored order: entry 0 is a new player's first level.
@@ -23,6 +26,9 @@ class LevelsFabric : public engine::Asset {
     void Fields(engine::FieldVisitor& v) override;
 
   private:
+    // The file a template came from, for data errors.
+    static std::string TemplateFile(const Level& level);
+
     std::vector<engine::Ref<Level>> _levels;
 };
 

@@ -9,8 +9,9 @@ class CanvasGroup;
 namespace game {
 
 // Base of the panels: shows and hides the CanvasGroup on its own object, at once (no fade).
-// Register subclasses with CanvasGroup as a requirement; a missing group is a
-// MissingObjectError naming "_canvasGroup" when Show or Hide runs.
+// Subclasses are registered with CanvasGroup as a requirement (added by a run-time AddComponent;
+// scene data lists the group itself); a missing group is a MissingObjectError naming
+// "_canvasGroup" when Show or Hide runs.
 class CanvasGroupView : public engine::Component {
   protected:
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "game/Game/RegisterLevelPlay.h"
 #include "game/Services/Monetization/RegisterMonetization.h"
 #include "game/UI/RegisterLevelUI.h"
+#include "game/UI/Game/RegisterResultScreens.h"
 #include "game/Services/Analytics/QuillonActivator.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/UI/LoadingView/LoadingView.h"
@@ -29,6 +30,7 @@ void Setup(engine::World& world, engine::AssetDatabase& assets) {
     RegisterBoosters();
     RegisterAnimations();
     RegisterLevelUI();
+    RegisterResultScreens();
     RegisterMonetization();
     // The analytics SDK starts before anything of the first scene exists.
     world.AddBeforeFirstSceneHook(&QuillonActivator::Activate);

@@ -1,0 +1,191 @@
+#include "game/UI/Game/ComletedLevelViewState.h"
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+#include "engine/scene/World.h"
+#include "game/Game/GameSession.h"
+#include "game/Levels/ICurrentLevel.h"
+#include "game/Levels/Level.h"
+#include "game/Levels/LevelsFabric.h"
+#include "game/Services/Analytics/AnalyticsSystem.h"
+#include "game/Services/Analytics/Types/AEAds.h"
+#include "game/Services/Analytics/Types/AELevelProgress.h"
+#include "game/Services/Monetization/InterstitialAd.h"
+#include "game/Services/Monetization/RewardedAds.h"
+#include "game/Settings/DataSettingStorage.h"
+#include "game/Sounds/SoundsStorage.h"
+#include "game/UI/FSM/StateMashineUI.h"
+#include "game/UI/Game/Gift.h"
+#include "game/UI/Game/RouletteView.h"
+#include "game/UserStorage/UserStorage.h"
+
+namespace game {
+namespace {
+
+using Click = engine::Delegate<void()>;
+using ValueHandler = engine::Delegate<void(int)>;
+
+constexpr int LevelsPerGift = 5;
+
+} // namespace
+
+template <class T> T& ComletedLevelViewState::Require(const engine::Ref<T>& ref, const char* field) const {
+    if (!ref)
+        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
+                                         " is not set");
+    return *ref;
+}
+
+template <class T> T& ComletedLevelViewState::Require(T* injected, const char* field) const {
+    if (!injected)
+        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
+                                         " is not injected");
+    return *injected;
+}
+
+void ComletedLevelViewState::Fields(engine::FieldVisitor& v) {
+    engine::Field(v, "_nextLevel", _nextLevel);
+    engine::Field(v, "_rewardNextLevel", _rewardNextLevel);
+    engine::Field(v, "_originGoldText", _originGoldText);
+    engine::Field(v, "_rewardGoldText", _rewardGoldText);
+    engine::Field(v, "_levelProgessBar", _levelProgessBar);
+    engine::Field(v, "_particle", _particle);
+    engine::Field(v, "_giftView", _giftView);
+    engine::Field(v, "_rouletteView", _rouletteView);
+    engine::Field(v, "_rewardAds", _rewardAds);
+    engine::Field(v, "_interstitialAd", _interstitialAd);
+    engine::Field(v, "_gameSession", _gameSession);
+    engine::Inject(v, "_userStorage", _userStorage);
+    engine::Inject(v, "_levelsFabric", _levelsFabric);
+    engine::Inject(v, "_levelInfo", _levelInfo);
+    engine::Inject(v, "_soundsStorage", _soundsStorage);
+    engine::Inject(v, "_stateMashineUI", _stateMashineUI);
+    engine::Inject(v, "_dataSettingStorage", _dataSettingStorage);
+}
+
+void ComletedLevelViewState::Methods(engine::MethodList& m) {
+    m.Add("Enter", [this] { Enter(); });
+}
+
+void ComletedLevelViewState::OnEnable() {
+    Require(_nextLevel, "_nextLevel")
+        .OnClick()
+        .Subscribe(Click::Of<&ComletedLevelViewState::OnClickNext>(this));
+    Require(_rewardNextLevel, "_rewardNextLevel")
+        .OnClick()
+        .Subscribe(Click::Of<&ComletedLevelViewState::OnClickRewardNext>(this));
+    Require(_rouletteView, "_rouletteView")
+        .ChangeValue.Subscribe(ValueHandler::Of<&ComletedLevelViewState::UpdateRewardGold>(this));
+}
+
+void ComletedLevelViewState::OnDisable() {
+    if (_nextLevel)
+        _nextLevel->OnClick().Unsubscribe(Click::Of<&ComletedLevelViewState::OnClickNext>(this));
+    if (_rewardNextLevel)
+        _rewardNextLevel->OnClick().Unsubscribe(Click::Of<&ComletedLevelViewState::OnClickRewardNext>(this));
+    if (_rouletteView)
+        _rouletteView->ChangeValue.Unsubscribe(
+            ValueHandler::Of<&ComletedLevelViewState::UpdateRewardGold>(this));
+}
+
+void ComletedLevelViewState::Start() {
+    Require(_stateMashineUI, "_stateMashineUI").AddState(this);
+    Require(_rouletteView, "_rouletteView").Owner().SetActive(false);
+    Require(_originGoldText, "_originGoldText").SetText(std::to_string(WinGold()));
+    Hide();
+}
+
+void ComletedLevelViewState::Enter() {
+    Require(_soundsStorage, "_soundsStorage").PlaySound(SoundsType::Win);
+    UserStorage& storage = Require(_userStorage, "_userStorage");
+    const game::Level& level = CurrentLevel();
+    storage.AddStars(Require(_gameSession, "_gameSession").GetStars());
+    if (storage.TryAddLevel(level.Number())) {
+        if ((storage.User().OpenedLevels - 1) % LevelsPerGift == 0) {
+            engine::Log::Info("GIFT");
+            Require(_giftView, "_giftView").Open();
+        }
+        RouletteView& roulette = Require(_rouletteView, "_rouletteView");
+        roulette.Owner().SetActive(true);
+        roulette.Play();
+    }
+    Show();
+    UpdateProgressBar();
+    Require(_particle, "_particle").Play();
+    AnalyticsSystem::Instance().SendEvent(AELevelProgress(ParamLevelProgress::Completed, level.Name()));
+}
+
+void ComletedLevelViewState::Exit() {
+    Hide();
+}
+
+void ComletedLevelViewState::UpdateProgressBar() {
+    const int sinceGift = (Require(_userStorage, "_userStorage").User().OpenedLevels - 1) % LevelsPerGift;
+    Require(_levelProgessBar, "_levelProgessBar").SetFillAmount(sinceGift == 0 ? 1.0f : 0.2f * sinceGift);
+}
+
+void ComletedLevelViewState::OnClickNext() {
+    Require(_interstitialAd, "_interstitialAd").LoadAd([self = engine::Ref<ComletedLevelViewState>(this)] {
+        if (self)
+            self->NextLevel();
+    });
+}
+
+void ComletedLevelViewState::NextLevel() {
+    Require(_userStorage, "_userStorage").AddGold(WinGold());
+    ToNextLevel();
+}
+
+void ComletedLevelViewState::OnClickRewardNext() {
+    // The multiplier must not move while the video plays.
+    Require(_rouletteView, "_rouletteView").Stop();
+    Require(_rewardAds, "_rewardAds").ShowAd([self = engine::Ref<ComletedLevelViewState>(this)] {
+        if (self)
+            self->ComletedReward();
+    });
+    AnalyticsSystem::Instance().SendEvent(
+        AEAds(ParamAEAds::RewardStart, "Completed: " + CurrentLevel().Name()));
+}
+
+void ComletedLevelViewState::ComletedReward() {
+    const std::string name = CurrentLevel().Name();
+    // A video watched to its end never pays less than leaving without one.
+    Require(_userStorage, "_userStorage").AddGold(_hasRewardGold ? _goldForReward : WinGold());
+    ToNextLevel();
+    AnalyticsSystem::Instance().SendEvent(AEAds(ParamAEAds::RewardFinish, "Completed: " + name));
+}
+
+void ComletedLevelViewState::UpdateRewardGold(int multi) {
+    _goldForReward = multi * WinGold();
+    _hasRewardGold = true;
+    Require(_rewardGoldText, "_rewardGoldText").SetText(std::to_string(_goldForReward));
+}
+
+void ComletedLevelViewState::ToNextLevel() {
+    const int next = CurrentLevel().Number() + 1;
+    for (const engine::Ref<game::Level>& level : Require(_levelsFabric, "_levelsFabric").Levels()) {
+        if (level && level->Number() == next) {
+            GetWorld().LoadScene<game::Level*>("Game", level.Get());
+            return;
+        }
+    }
+    engine::Log::Info("Levels is Empty. Game is Over");
+    GetWorld().LoadScene("MainMenu");
+}
+
+int ComletedLevelViewState::WinGold() const {
+    return Require(_dataSettingStorage, "_dataSettingStorage").Game().GoldForLevelWin();
+}
+
+game::Level& ComletedLevelViewState::CurrentLevel() const {
+    game::Level* level = Require(_levelInfo, "_levelInfo").Level();
+    if (!level)
+        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
+    return *level;
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/UI/Game/FallenRestartLevelView.h"
+
+#include "engine/core/Errors.h"
+#include "engine/data/Fields.h"
+#include "game/Levels/ICurrentLevel.h"
+#include "game/Levels/Level.h"
+#include "game/Services/Analytics/AnalyticsSystem.h"
+#include "game/Services/Analytics/Types/AELevelProgress.h"
+#include "game/Sounds/SoundsStorage.h"
+#include "game/UI/FSM/StateMashineUI.h"
+#include "game/UserStorage/UserStorage.h"
+
+namespace game {
+
+template <class T> T& FallenRestartLevelView::Require(T* injected, const char* field) const {
+    if (!injected)
+        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
+                                         " is not injected");
+    return *injected;
+}
+
+void FallenRestartLevelView::Fields(engine::FieldVisitor& v) {
+    engine::Inject(v, "_stateMashineUI", _stateMashineUI);
+    engine::Inject(v, "_soundsStorage", _soundsStorage);
+    engine::Inject(v, "_userStorage", _userStorage);
+    engine::Inject(v, "_currentLevel", _currentLevel);
+}
+
+void FallenRestartLevelView::Start() {
+    Require(_stateMashineUI, "_stateMashineUI").AddState(this);
+    Hide();
+}
+
+void FallenRestartLevelView::Enter() {
+    Require(_userStorage, "_userStorage").AddHealth(-1);
+    Require(_soundsStorage, "_soundsStorage").PlaySound(SoundsType::Lose);
+    Show();
+    AnalyticsSystem::Instance().SendEvent(AELevelProgress(ParamLevelProgress::Lose, LevelName()));
+}
+
+void FallenRestartLevelView::Exit() {
+    Hide();
+}
+
+const std::string& FallenRestartLevelView::LevelName() const {
+    game::Level* level = Require(_currentLevel, "_currentLevel").Level();
+    if (!level)
+        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
+    return level->Name();
+}
+
+} // namespace game

@@ -23,7 +23,7 @@
 #include "game/UI/LevelUiWorld.h"
 #include "game/UI/SoundEffectButton.h"
 
-// The level's HUD, pause menu and booster row as LevelHud.json lays them out for the level
+// The level's HUD, pause menu and booster row as tools/scenes/fragments/hud.json lays them out for the level
 // scene: loaded with the shipped pictures and texts beside a purchase screen and stand-in
 // boosters (the scene's sound service has no catalogue, so clicks here log its error).
 namespace {
@@ -37,7 +37,7 @@ constexpr float BannerHeight = 80;
 constexpr float HudHeight = 130;
 
 nlohmann::json HudObjects() {
-    std::ifstream in(fs::path(buildsettings::AssetsDir) / ".." / "tests" / "game" / "UI" / "LevelHud.json");
+    std::ifstream in(fs::path(buildsettings::AssetsDir) / ".." / "tools" / "scenes" / "fragments" / "hud.json");
     return nlohmann::json::parse(in).at("objects");
 }
 

@@ -65,7 +65,7 @@ THEMES = {
 
 # Each level: its room, countdown, drop threshold, place size factor, whether a dragged item rides
 # a little above the finger, the release order, and the room's furniture with the places on it.
-#   ('shelf' | 'counter' | 'table' | 'sill' | 'bed' | 'piano', top y, x0, x1, [(item, x), ...])
+#   ('shelf' | 'counter' | 'table' | 'sill' | 'bed' | 'sofa' | 'piano', top y, x0, x1, [(item, x), ...])
 #   ('wall', [(item, x, y), ...])     hanging items, centre given
 #   ('floor', [(item, x), ...])       items standing on the floor
 #   ('decor', name, args...)          a room touch with no place on it (areas as x0, y0, x1, y1)
@@ -133,7 +133,7 @@ LEVELS = [
                ('sill', 5.2, 2.0, 6.6, [('Vase', 3.2), ('Plant', 5.4)]),
                ('decor', 'curtains', 2.1, 5.2, 6.5, 8.6, '#f7d77a'),
                ('shelf', 4.4, -6.8, -0.8, [('Book', -5.8), ('Candle', -4.3), ('Radio', -2.2)]),
-               ('bed', -0.8, -7.6, -2.0, [('Pillow', -4.5)]),
+               ('sofa', -0.8, -7.0, -2.0, [('Pillow', -4.5)]),
                ('table', -0.6, 2.0, 6.8, [('Cup', 3.0), ('Camera', 5.3)])]),
     dict(number=10, room='Attic', time=95, threshold=76, placeScale=0.84, offsetY=0.5,
          order=['Suitcase', 'Hat', 'Globe', 'Umbrella', 'Book', 'Lantern', 'Mirror', 'TeddyBear', 'Trophy', 'Frame'],
@@ -291,6 +291,19 @@ def bed(x0, x1, y, theme):
             + R.rect_w(x1 - 0.4, FLOOR_Y - 0.2, x1 + 0.1, y + 0.6, frame, 10, 3))
 
 
+def sofa(x0, x1, y, theme):
+    """A sofa whose seat top is at y, with its back behind the cushions."""
+    R = rooms
+    frame = theme.get('sofa', theme.get('dwood'))
+    return (R.rect_w(x0 + 0.3, y - 0.2, x1 - 0.3, y + 1.9, frame, 16, 3)
+            + R.rect_w(x0, FLOOR_Y - 0.2, x1, y - 0.5, frame, 12, 3)
+            + R.rect_w(x0 + 0.7, y - 0.8, x1 - 0.7, y, theme.get('sheet', '#a9d4ef'), 12, 3)
+            + R.rect_w(x0 - 0.1, FLOOR_Y - 0.2, x0 + 0.7, y + 0.5, frame, 14, 3)
+            + R.rect_w(x1 - 0.7, FLOOR_Y - 0.2, x1 + 0.1, y + 0.5, frame, 14, 3)
+            + R.rect_w(x0 + 0.4, FLOOR_Y - 0.6, x0 + 0.7, FLOOR_Y - 0.2, theme['dwood'], 2, 2)
+            + R.rect_w(x1 - 0.7, FLOOR_Y - 0.6, x1 - 0.4, FLOOR_Y - 0.2, theme['dwood'], 2, 2))
+
+
 def piano(x0, x1, y, theme):
     R = rooms
     out = R.rect_w(x0, FLOOR_Y - 0.4, x1, y, '#4e3b33', 6, 3)
@@ -303,7 +316,7 @@ def piano(x0, x1, y, theme):
     return out
 
 
-FURNITURE = dict(rooms.FURNITURE, bed=bed, piano=piano)
+FURNITURE = dict(rooms.FURNITURE, bed=bed, sofa=sofa, piano=piano)
 
 
 def placements(level):
@@ -349,6 +362,21 @@ def shade(colour, by=0.36, ink=(0x3b, 0x2a, 0x4a)):
     return '#' + ''.join(f'{round(a + (b - a) * by):02x}' for a, b in zip(rgb, ink))
 
 
+def backdrop(level, theme, x, y, support):
+    """The colour behind a place: the sky through a window, a pegboard, or the wall."""
+    if support == 'sill':
+        return theme.get('sky', '#cfe9f7')
+    for row in level['rows']:
+        if row[0] == 'decor' and row[1] == 'pegboard':
+            x0, y0, x1, y1 = row[2:6]
+            if x0 <= x <= x1 and y0 <= y <= y1:
+                return theme.get('board', '#e2c29a')
+    kind, accent = theme.get('pattern', ('plain', None))
+    if kind == 'sky' and y > 2.5:
+        return accent
+    return theme['wall']
+
+
 def room_svg(level):
     theme = THEMES[level['room']]
     body = rooms.wall(theme) + rooms.floor(theme)
@@ -362,7 +390,7 @@ def room_svg(level):
         w, h = items.size(name)
         if support == 'wall':
             body += rooms.hook(x, y + h / 2)
-        body += rooms.silhouette(items.body(name), x, y, w, h, items.SCALE, shade(theme['wall']), 1)
+        body += rooms.silhouette(items.body(name), x, y, w, h, items.SCALE, shade(backdrop(level, theme, x, y, support)), 1)
     return rooms.svg(body)
 
 

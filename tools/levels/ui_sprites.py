@@ -257,7 +257,7 @@ def menu_background():
     body += make_levels.decor('window', theme, -2.6, 4.6, 2.6, 8.6)
     body += make_levels.decor('curtains', theme, -2.6, 4.6, 2.6, 8.6, '#f7d77a')
     body += rooms.shelf(-6.8, -3.2, 2.0, theme) + rooms.shelf(3.2, 6.8, 2.0, theme)
-    body += make_levels.bed(-5.2, 5.2, -1.0, theme)
+    body += make_levels.sofa(-4.6, 4.6, -1.0, theme)
     for name, x, y in (('Plant', -5.9, 2.0), ('Book', -4.2, 2.0), ('Clock', 5.0, 2.0)):
         w, h = items.size(name)
         body += (f'<g transform="translate({rooms.X(x - w / 2):.1f} {rooms.Y(y + h):.1f}) '

@@ -117,7 +117,9 @@ void RenderSystem::DrawAds() {
     const AdsSdk* ads = Platform::Services().ads;
     if (!ads) return;
     if (const std::optional<AdType> shown = ads->AdOnScreen()) {
-        AdOverlay::Draw(_list, *shown, ads->AdProgress());
+        // The simulated SDK counts frames; the countdown is shown in seconds of a 60 Hz frame.
+        const int frames = ads->FramesUntilClosable();
+        AdOverlay::Draw(_list, *shown, ads->AdProgress(), (frames + 59) / 60);
         return;
     }
     if (!ads->BannerVisible()) return;

@@ -15,6 +15,7 @@
 using testing_support::AnalyticsLines;
 using testing_support::GameRun;
 using testing_support::StoredProfile;
+using testing_support::StoreProfile;
 
 namespace {
 
@@ -27,6 +28,13 @@ std::string WinLevelOne() {
         script += std::string("tap-object Level1/Box\nwait 1\ndrag-object ") + item + " Level1/Places/" + item +
                   "\nwait 0.3\n";
     return script + "wait 1\n";
+}
+
+// A player on level 1 with this much gold and no booster.
+std::string ProfileWithGold(int gold) {
+    return R"({"Gold":)" + std::to_string(gold) +
+           R"(,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[{"Type":0,"Has":false},)"
+           R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
 }
 
 nlohmann::json Profile(const GameRun& run) { return nlohmann::json::parse(StoredProfile(run)); }
@@ -90,4 +98,47 @@ TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) 
                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     EXPECT_EQ(Profile(run).at("Health"), 4);
+}
+
+TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
+    struct Case {
+        int gold;
+        int goldAfter;
+        bool owned;
+    };
+    for (const Case& c : {Case{300, 100, true}, Case{200, 0, true}, Case{199, 199, false}}) {
+        SCOPED_TRACE(c.gold);
+        GameRun run;
+        StoreProfile(run, ProfileWithGold(c.gold));
+        ASSERT_EQ(run.Run(std::string(OfferOpen) + "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\nquit\n"), 0)
+            << run.Output();
+        const auto profile = Profile(run);
+        EXPECT_EQ(profile.at("Gold"), c.goldAfter);
+        EXPECT_EQ(profile.at("Helps").at(1).at("Has"), c.owned);
+    }
+}
+
+TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
+    GameRun run;
+    StoreProfile(run, ProfileWithGold(450));
+    const std::string script = std::string(NewPlayerStart) + "wait 148\n" +
+                               "tap-object Canvas/TimeOverScreen/ForGold\nwait 0.5\n"
+                               "expect-interactable Canvas/MainScreen/Boosters/Magnet\n"
+                               "expect-text Canvas/MainScreen/Hud/Status/Timer/Text 00:59\n"
+                               "quit\n";
+    ASSERT_EQ(run.Run(script), 0) << run.Output();
+    EXPECT_EQ(Profile(run).at("Gold"), 50);
+}
+
+TEST(LevelOutcome, AfterTheCoolDownTheNextLevelWaitsBehindAnInterstitialThePlayerCloses) {
+    GameRun run;
+    // The pause menu holds the countdown while the interstitial's cool-down runs on real time.
+    const std::string script = std::string(NewPlayerStart) +
+                               "tap-object Canvas/MainScreen/Hud/Pause\nwait 185\n"
+                               "tap-object Canvas/PauseMenu/Panel/Resume\nwait 0.5\n" + WinLevelOne() +
+                               "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n"
+                               "expect-object Level1/Box\n"
+                               "ad-close\nwait 2\nexpect-object Level2/Box\nquit\n";
+    ASSERT_EQ(run.Run(script), 0) << run.Output();
+    EXPECT_EQ(Profile(run).at("Gold"), 50);
 }

@@ -61,7 +61,7 @@ Rect AdOverlay::Card() {
     return {Screen::Centre() - size * 0.5f, size};
 }
 
-void AdOverlay::Draw(DrawList& list, AdType type, float progress) {
+void AdOverlay::Draw(DrawList& list, AdType type, float progress, int secondsUntilClosable) {
     list.AddRect({0, 0}, Screen::Size(), Backdrop);
     const Rect card = Card();
     AddRounded(list, card, CardRadius, CardColor);
@@ -81,7 +81,10 @@ void AdOverlay::Draw(DrawList& list, AdType type, float progress) {
 
     const Rect close = CloseButton();
     AddRounded(list, close, CloseSize / 2, CloseFace);
-    AddLabel(list, CloseLabel, close, 40, Ink);
+    if (secondsUntilClosable > 0)
+        AddLabel(list, std::to_string(secondsUntilClosable).c_str(), close, 30, Ink);
+    else
+        AddLabel(list, CloseLabel, close, 40, Ink);
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ public:
     // The card holding the ad.
     static Rect Card();
 
-    // Adds the overlay's commands; `progress` (0..1) fills the bar.
-    static void Draw(DrawList& list, AdType type, float progress);
+    // Adds the overlay's commands; `progress` (0..1) fills the bar. Until the ad may be closed the
+    // close button's place shows the seconds left instead (`secondsUntilClosable` > 0).
+    static void Draw(DrawList& list, AdType type, float progress, int secondsUntilClosable = 0);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/sdk/ads/AdsSdk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -135,6 +136,12 @@ void AdsSdk::FinishAd() {
 float AdsSdk::AdProgress() const {
     if (_interstitial.OnScreen()) return _interstitial.Progress();
     return _rewarded.Progress();
+}
+
+int AdsSdk::FramesUntilClosable() const {
+    const float progress = AdProgress();
+    const int played = static_cast<int>(progress * static_cast<float>(_simulation.onScreenFrames) + 0.5f);
+    return std::max(0, _simulation.closableAfterFrames - played);
 }
 
 void AdsSdk::ClickAd() {

@@ -66,6 +66,8 @@ public:
     void FinishAd();
     // How much of the full-screen ad on screen has played, 0..1 (0 with none on screen).
     float AdProgress() const;
+    // Frames until the player may close the ad on screen (0 once the close button shows).
+    int FramesUntilClosable() const;
     // The player taps the ad on screen / the banner.
     void ClickAd();
     void ClickBanner() { _banner.Click(); }

@@ -14,6 +14,7 @@ struct AdsSimulation {
     int initDelayFrames = 30;
     int loadDelayFrames = 60;
     int onScreenFrames = 300;  // a full-screen ad ends by itself after this long
+    int closableAfterFrames = 180;  // the player's close button appears after this long
     bool finishedBeforeClosed = true;
     std::vector<std::string> initErrors;  // carried by the initialised event; ads still work
     bool interstitialNoFill = false;      // loads of that type completing from now on fail

@@ -124,7 +124,8 @@ void EventSystem::Release(Vec2 position) {
 void EventSystem::ReleaseOnAd(const Gesture& g, Vec2 position) {
     if (!g.onAdClose || !AdOverlay::OnCloseButton(position))
         return;
-    if (AdsSdk* ads = AdsShowing())
+    // The close button only answers once it shows, as a real ad's skip button would.
+    if (AdsSdk* ads = AdsShowing(); ads && ads->FramesUntilClosable() == 0)
         ads->CloseAd();
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "BuildSettings.h"
 
 #include "engine/core/Errors.h"
 #include "game/Core/CompositionWorld.h"
@@ -87,3 +92,16 @@ TEST_F(HelpsFactoryTest, AnUnknownBoosterTypeInTheFileIsADataError) {
 }
 
 } // namespace
+
+// The purchase screen shows only the description, so the shipped descriptions carry the price.
+TEST(ShippedHelpsFactory, EachDescriptionStatesItsBoostersPriceInBothLanguages) {
+    std::ifstream in(std::string(buildsettings::AssetsDir) + "/data/HelpsFactory.json");
+    const auto models = nlohmann::json::parse(in).at("fields").at("_helpModels");
+    ASSERT_EQ(models.size(), 4u);
+    for (const auto& m : models) {
+        const std::string price = std::to_string(m.at("Price").get<int>());
+        SCOPED_TRACE(m.at("Name").get<std::string>());
+        EXPECT_NE(m.at("DescriptionEN").get<std::string>().find(price), std::string::npos);
+        EXPECT_NE(m.at("DescriptionRU").get<std::string>().find(price), std::string::npos);
+    }
+}

@@ -22,6 +22,7 @@ AdsSimulation Quick() {
     AdsSimulation s;
     s.initDelayFrames = 1;
     s.loadDelayFrames = 1;
+    s.closableAfterFrames = 0;
     return s;
 }
 
@@ -113,6 +114,19 @@ TEST_F(AdOverlayInput, ATapOnTheCloseButtonClosesTheAdAndNothingElse) {
         Drain(5);  // the next one loads
         bed.Take();
     }
+}
+
+TEST_F(AdOverlayInput, TheCloseButtonAnswersOnlyOnceItsCountdownHasRun) {
+    ads.Simulation().closableAfterFrames = 3;
+    ShowAd(AdShowStyle::RewardedVideo);
+    EXPECT_EQ(ads.FramesUntilClosable(), 3);
+    bed.Tap(OnClose);
+    EXPECT_TRUE(ads.AdOnScreen());
+    Drain(3);
+    EXPECT_EQ(ads.FramesUntilClosable(), 0);
+    bed.Tap(OnClose);
+    EXPECT_FALSE(ads.AdOnScreen());
+    EXPECT_EQ(Heard(), (Lines{"ad.Closed"}));
 }
 
 TEST_F(AdOverlayInput, ARewardedVideoClosedByThePlayerGrantsNothing) {

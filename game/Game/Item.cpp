@@ -143,8 +143,10 @@ void Item::OnPointerDown(const engine::PointerEventData& eventData) {
     if (!_isActive)
         return;
     Sounds().PlayFX(SoundsType::TakeItem);
-    // A magnet carry still under way would fight the finger and could place the item mid-drag.
+    // A magnet carry or a wrong drop's settling move still under way would fight the finger
+    // (and a carry could place the item mid-drag).
     _carryTween.Kill();
+    _returnTween.Kill();
     StopFloating();
     _isDragging = true;
     const engine::Vec3 position = _transform->Position();

@@ -207,6 +207,22 @@ TEST_F(ItemTest, APressDuringTheCarryStopsItSoTheFingerKeepsTheItem) {
     EXPECT_NEAR(At(cup).y, held.y, 1e-4f);
 }
 
+TEST_F(ItemTest, TakingAnItemAgainRightAfterAWrongDropLeavesItWithTheFinger) {
+    game::Item& cup = ReleaseCup();
+    Seconds(0.6f);
+    DragTo(cup, 0, -3);
+    Frames(1);  // the settling move has just begun
+    TouchAt(0, -3);
+    cup.OnPointerDown({});
+    TouchAt(2, 1);
+    cup.OnDrag({});
+    const engine::Vec3 held = At(cup);
+    Seconds(0.5f);
+    EXPECT_TRUE(cup.IsDragging());
+    EXPECT_NEAR(At(cup).x, held.x, 1e-4f);
+    EXPECT_NEAR(At(cup).y, held.y, 1e-4f);
+}
+
 TEST_F(ItemTest, ACarryWithoutAPlaceStopsTheItemWhereItIsAndFails) {
     game::Item& cup = ReleaseCup();
     Seconds(0.3f); // mid-jump

@@ -16,7 +16,8 @@ public:
     Vec2 PixelSize() const { return _pixelSize; }
     Vec2 WorldSize() const { return _pixelSize / PixelsPerUnit; }
 
-    // Reads the size from a PNG's IHDR or an SVG's width/height (or viewBox). Throws DataError.
+    // Reads the size from a PNG's IHDR or an SVG's width/height (or viewBox). Throws DataError
+    // naming the file (and the attribute, for a size that is not a number or out of range).
     static std::shared_ptr<Sprite> FromFile(const std::string& fullPath, const std::string& assetPath);
     // Registers the loaders for .png and .svg.
     static void RegisterLoaders();

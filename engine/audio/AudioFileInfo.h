@@ -18,6 +18,7 @@ struct AudioFileInfo {
 
     double Duration() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
 
+    // Reads only the headers from disk (and, for Ogg, the last page, which holds the length).
     // Throws DataError naming `name` when the file is missing or its headers are not understood.
     static AudioFileInfo Read(const std::filesystem::path& file, const std::string& name);
     // The same on bytes already in memory.

@@ -9,19 +9,25 @@
 namespace engine {
 
 AudioMixer& AudioMixerAsset::Mixer() {
-    if (_mixer)
-        return *_mixer;
+    if (!_mixer)
+        Read(Platform::Assets());
+    return *_mixer;
+}
+
+void AudioMixerAsset::Loaded(AssetDatabase& assets) {
+    Read(assets);
+}
+
+void AudioMixerAsset::Read(AssetDatabase& assets) {
     const std::string where = (AssetPath().empty() ? std::string("AudioMixerAsset") : AssetPath()) + ": definition";
     if (_definition.empty())
         throw DataError(where + ": missing");
     try {
         // ReadJson keeps the path inside assets/ and names the file in its errors.
-        const nlohmann::json doc = Platform::Assets().ReadJson(_definition);
-        _mixer.emplace(AudioMixerLoader::Parse(doc.dump(), _definition));
+        _mixer.emplace(AudioMixerLoader::FromJson(assets.ReadJson(_definition), _definition));
     } catch (const DataError& e) {
         throw DataError(where + ": " + e.what());
     }
-    return *_mixer;
 }
 
 void AudioMixerAsset::Fields(FieldVisitor& visitor) {

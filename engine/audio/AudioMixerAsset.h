@@ -18,14 +18,19 @@ class AudioMixerAsset final : public Asset {
     // A mixer made in code (tests, tools); it has no definition file.
     explicit AudioMixerAsset(AudioMixer mixer) : _mixer(std::move(mixer)) {}
 
-    // The mixer, read from the definition through Platform::Assets() on first use.
+    // The mixer. One loaded from assets/ has read its definition already; one whose fields
+    // were filled otherwise reads it through Platform::Assets() on first use.
     // Throws DataError naming this asset, the field and the definition's fault.
     AudioMixer& Mixer();
     const std::string& Definition() const { return _definition; }
 
     void Fields(FieldVisitor& visitor) override;
+    // Reads the definition, so that a broken one fails the load instead of silencing sound.
+    void Loaded(AssetDatabase& assets) override;
 
   private:
+    void Read(AssetDatabase& assets);
+
     std::string _definition;
     std::optional<AudioMixer> _mixer;
 };

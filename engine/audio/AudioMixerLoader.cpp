@@ -7,6 +7,7 @@
 
 #include "engine/audio/Decibels.h"
 #include "engine/core/Errors.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -118,13 +119,11 @@ AudioMixer AudioMixerLoader::Load(const std::filesystem::path& file) {
 }
 
 AudioMixer AudioMixerLoader::Parse(std::string_view json, const std::string& fileName) {
+    return FromJson(JsonFile::Parse(json, fileName), fileName);
+}
+
+AudioMixer AudioMixerLoader::FromJson(const nlohmann::json& root, const std::string& fileName) {
     const Reader r{fileName};
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(fileName + ": not valid JSON: " + e.what());
-    }
     if (!root.is_object())
         r.Fail("(top)", "must be an object");
     r.OnlyKeys(root, "(top)", {"groups", "parameters"});

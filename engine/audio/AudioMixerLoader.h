@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ class AudioMixerLoader {
     static AudioMixer Load(const std::filesystem::path& file);
     // fileName is only used in error messages.
     static AudioMixer Parse(std::string_view json, const std::string& fileName);
+    // The same on a document already parsed.
+    static AudioMixer FromJson(const nlohmann::json& root, const std::string& fileName);
 };
 
 }  // namespace engine

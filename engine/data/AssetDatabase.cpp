@@ -5,7 +5,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/data/Asset.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/AssetRegistry.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/TreeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,18 +28,33 @@ std::string AssetDatabase::FullPath(const std::string& assetPath) const {
     return (fs::path(_assetsDir) / assetPath).string();
 }
 
-json AssetDatabase::ReadJson(const std::string& assetPath) const {
-    // Asset paths come from data: keep them inside assets/.
-    const fs::path rel(assetPath);
-    if (rel.is_absolute() || assetPath.find("..") != std::string::npos)
-        throw DataError(assetPath + ": asset paths must stay inside the assets folder");
-    std::ifstream in(FullPath(assetPath));
-    if (!in) throw DataError(assetPath + ": file not found in " + _assetsDir);
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw DataError(assetPath + ": not valid JSON: " + e.what());
+namespace {
+
+// Marks a file as being loaded for as long as it is, so that a file reached again through its
+// own fields is reported instead of recursing without end.
+class LoadingMark {
+public:
+    LoadingMark(std::unordered_map<std::string, bool>& loading, const std::string& assetPath, const char* what)
+        : _loading(loading), _assetPath(assetPath) {
+        if (_loading[assetPath]) throw DataError(assetPath + ": " + what + " refers to itself");
+        _loading[assetPath] = true;
     }
+    ~LoadingMark() { _loading.erase(_assetPath); }  // a later load reports the same fault, not a loop
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+
+private:
+    std::unordered_map<std::string, bool>& _loading;
+    const std::string& _assetPath;
+};
+
+}  // namespace
+
+json AssetDatabase::ReadJson(const std::string& assetPath) const {
+    // Asset paths come from data: Resolve keeps them inside assets/.
+    std::ifstream in(AssetFiles::Resolve(_assetsDir, assetPath));
+    if (!in) throw DataError(assetPath + ": cannot be opened in " + _assetsDir);
+    return JsonFile::Parse(in, assetPath);
 }
 
 std::shared_ptr<Asset> AssetDatabase::Load(const std::string& assetPath, std::type_index expected) {
@@ -45,12 +62,12 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& assetPath, std::ty
     if (auto it = _assets.find(assetPath); it != _assets.end()) {
         asset = it->second;
     } else {
+        const std::string fullPath = AssetFiles::Resolve(_assetsDir, assetPath);
         const std::string ext = fs::path(assetPath).extension().string();
         if (ext == ".json") {
             asset = LoadDataAsset(assetPath);
         } else if (const AssetRegistry::Loader* loader = AssetRegistry::FindLoader(ext)) {
-            if (!fs::exists(FullPath(assetPath))) throw DataError(assetPath + ": file not found in " + _assetsDir);
-            asset = (*loader)(FullPath(assetPath), assetPath);
+            asset = (*loader)(fullPath, assetPath);
         } else {
             throw DataError(assetPath + ": no loader for files of kind '" + ext + "'");
         }
@@ -65,33 +82,31 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& assetPath, std::ty
 }
 
 std::shared_ptr<Asset> AssetDatabase::LoadDataAsset(const std::string& assetPath) {
+    const LoadingMark mark(_loading, assetPath, "asset");
     const json doc = ReadJson(assetPath);
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         throw DataError(assetPath + ": a data asset needs a \"type\"");
     const auto make = AssetRegistry::FindByName(doc["type"].get<std::string>());
     if (!make) throw DataError(assetPath + ": unknown asset type '" + doc["type"].get<std::string>() + "'");
     std::shared_ptr<Asset> asset = make();
+    asset->SetAssetPath(assetPath);
     ReadContext context{assetPath, nullptr, this, nullptr};
     // The reader keeps a pointer to its JSON: hold it here, not in a temporary.
     const json fields = doc.value("fields", json::object());
     JsonFieldReader reader(fields, context, doc["type"].get<std::string>());
     asset->Fields(reader);
     reader.CheckAllFieldsKnown();
+    asset->Loaded(*this);
     return asset;
 }
 
 GameObject* AssetDatabase::LoadTemplate(const std::string& assetPath) {
     if (auto it = _templates.find(assetPath); it != _templates.end()) return it->second;
-    if (_loading[assetPath]) throw DataError(assetPath + ": template refers to itself");
-    _loading[assetPath] = true;
     std::unique_ptr<GameObject> root;
-    try {
+    {
+        const LoadingMark mark(_loading, assetPath, "template");
         root = TreeBuilder::BuildTemplate(ReadJson(assetPath), assetPath, *this);
-    } catch (...) {
-        _loading.erase(assetPath);  // a later load reports the same fault, not a loop
-        throw;
     }
-    _loading.erase(assetPath);
     GameObject* raw = root.get();
     TreeBuilder::AddRoot(_world.AssetSpace(), std::move(root));
     _templates[assetPath] = raw;
@@ -113,9 +128,11 @@ void AssetDatabase::LoadExecutionOrder(const std::string& assetPath) {
     const json doc = ReadJson(assetPath);
     if (!doc.is_object()) throw DataError(assetPath + ": expected {\"ComponentType\": order, ...}");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (!it->is_number_integer()) throw DataError(assetPath + ", field '" + it.key() + "': expected a whole number");
+        int order = 0;
+        if (!JsonFieldReader::ToInt(*it, order))
+            throw DataError(assetPath + ", field '" + it.key() + "': expected a whole number, got " + it->dump());
         try {
-            ComponentRegistry::SetExecutionOrder(it.key(), it->get<int>());
+            ComponentRegistry::SetExecutionOrder(it.key(), order);
         } catch (const DataError& e) {
             throw DataError(assetPath + ": " + e.what());
         }

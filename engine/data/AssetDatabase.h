@@ -24,7 +24,8 @@ public:
     const std::string& AssetsDir() const { return _assetsDir; }
     std::string FullPath(const std::string& assetPath) const;
 
-    // Throws DataError naming the file when it is missing, unreadable or of another class.
+    // Throws DataError naming the file when it is missing, unreadable, outside assets/, a folder,
+    // of another class, or (a data asset) reached again through its own fields.
     std::shared_ptr<Asset> Load(const std::string& assetPath, std::type_index expected);
     template <class T>
     std::shared_ptr<T> Load(const std::string& assetPath) {
@@ -49,7 +50,7 @@ private:
     std::string _assetsDir;
     std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
     std::unordered_map<std::string, GameObject*> _templates;
-    std::unordered_map<std::string, bool> _loading;  // guards against templates that include themselves
+    std::unordered_map<std::string, bool> _loading;  // files being loaded: catches ones that include themselves
 };
 
 }  // namespace engine

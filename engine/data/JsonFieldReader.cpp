@@ -1,5 +1,9 @@
 #include "engine/data/JsonFieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Errors.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetRegistry.h"
@@ -50,16 +54,39 @@ const json* JsonFieldReader::Take(const char* name) {
     return it == f.node->end() ? nullptr : &*it;
 }
 
+bool JsonFieldReader::ToInt(const json& j, int& out) {
+    using Limits = std::numeric_limits<int>;
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(Limits::max())) return false;
+    } else if (j.is_number_integer()) {
+        const auto n = j.get<std::int64_t>();
+        if (n < Limits::min() || n > Limits::max()) return false;
+    } else {
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
 float JsonFieldReader::Number(const char* name, const json& j) {
     if (!j.is_number()) Fail(name, "expected a number, got " + j.dump());
-    return j.get<float>();
+    const double d = j.get<double>();
+    // Converting a double beyond float's range is undefined, not infinity.
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        Fail(name, j.dump() + " is out of range for a decimal (at most 3.4e38 either way)");
+    return static_cast<float>(d);
+}
+
+int JsonFieldReader::WholeNumber(const char* name, const json& j) {
+    int v = 0;
+    if (ToInt(j, v)) return v;
+    if (j.is_number_integer())
+        Fail(name, j.dump() + " is out of range for a whole number (-2147483648..2147483647)");
+    Fail(name, "expected a whole number, got " + j.dump());
 }
 
 void JsonFieldReader::Value(const char* name, int& v) {
-    if (const json* j = Take(name)) {
-        if (!j->is_number_integer()) Fail(name, "expected a whole number, got " + j->dump());
-        v = j->get<int>();
-    }
+    if (const json* j = Take(name)) v = WholeNumber(name, *j);
 }
 
 void JsonFieldReader::Value(const char* name, float& v) {
@@ -111,8 +138,9 @@ void JsonFieldReader::Value(const char* name, Color32& v) {
     if (const json* j = Take(name)) {
         if (!j->is_array() || j->size() != 4) Fail(name, "expected [r, g, b, a] in 0..255");
         auto byte = [&](const json& c) {
-            if (!c.is_number_integer() || c.get<int>() < 0 || c.get<int>() > 255) Fail(name, "channel out of 0..255");
-            return static_cast<std::uint8_t>(c.get<int>());
+            int channel = -1;
+            if (!ToInt(c, channel) || channel < 0 || channel > 255) Fail(name, "channel out of 0..255");
+            return static_cast<std::uint8_t>(channel);
         };
         v = {byte((*j)[0]), byte((*j)[1]), byte((*j)[2]), byte((*j)[3])};
     }
@@ -121,8 +149,8 @@ void JsonFieldReader::Value(const char* name, Color32& v) {
 void JsonFieldReader::EnumValue(const char* name, int& v, const char* const* names, int count) {
     const json* j = Take(name);
     if (!j) return;
-    if (j->is_number_integer() && j->get<int>() >= 0 && j->get<int>() < count) {
-        v = j->get<int>();
+    if (int index = -1; ToInt(*j, index) && index >= 0 && index < count) {
+        v = index;
         return;
     }
     if (j->is_string()) {
@@ -146,7 +174,11 @@ GameObject* JsonFieldReader::ResolveObject(const char* name, const json& j) {
     if (j.is_object() && j.contains("asset")) {
         if (!_context.assets) Fail(name, "templates cannot be referenced here");
         if (!j["asset"].is_string()) Fail(name, "expected an asset path, got " + j["asset"].dump());
-        return _context.assets->LoadTemplate(j["asset"].get<std::string>());
+        try {
+            return _context.assets->LoadTemplate(j["asset"].get<std::string>());
+        } catch (const DataError& e) {
+            Fail(name, e.what());
+        }
     }
     if (!j.is_string()) Fail(name, "expected an object path, {\"asset\": ...} or null, got " + j.dump());
     GameObject* found = _context.findObject ? _context.findObject(j.get<std::string>()) : nullptr;

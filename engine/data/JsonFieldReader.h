@@ -22,9 +22,9 @@ struct ReadContext {
     const CloneTable* clone = nullptr;  // set when reading a template copy
 };
 
-// Reads fields from JSON. Absent fields keep their defaults; a wrong kind of value,
-// an unknown field or a dangling reference throws DataError naming the file, the
-// object and the field.
+// Reads fields from JSON. Absent fields keep their defaults; a wrong kind of value, a
+// number the field cannot hold, an unknown field or a dangling reference throws
+// DataError naming the file, the object and the field.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const nlohmann::json& fields, const ReadContext& context, std::string owner);
@@ -32,6 +32,8 @@ public:
     JsonFieldReader(const nlohmann::json&& fields, const ReadContext& context, std::string owner) = delete;
     // Throws when the JSON holds a field nobody asked for (a typo in the data).
     void CheckAllFieldsKnown() const;
+    // A whole number that fits an int; false for any other value (fractions, 3000000000, texts).
+    static bool ToInt(const nlohmann::json& j, int& out);
 
     void Value(const char* name, int& v) override;
     void Value(const char* name, float& v) override;
@@ -68,6 +70,7 @@ private:
     GameObject* ResolveObject(const char* name, const nlohmann::json& j);
     EventBinding::Call ReadCall(const char* name, const nlohmann::json& call);
     float Number(const char* name, const nlohmann::json& j);
+    int WholeNumber(const char* name, const nlohmann::json& j);
     void CheckKnown(const Frame& f) const;
 
     const ReadContext& _context;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/data/AssetFiles.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ SdlTextureCache::Entry& SdlTextureCache::Resolve(std::string_view key) {
 
 SdlTextureCache::Entry SdlTextureCache::Load(std::string_view key) const {
     Entry entry;
+    if (!AssetFiles::StaysInside(std::string(key))) {
+        entry.error = std::string(key) + ": asset paths must stay inside the assets folder";
+        return entry;
+    }
     const std::filesystem::path file = _assetsDir / std::filesystem::path(key);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -161,6 +161,46 @@ TEST_F(AudioClipFiles, MissingOrUnreadableFilesThrowDataErrorNamingTheFile) {
     }
 }
 
+// Loading reads only the headers from disk (and an Ogg file's last page): it must learn what a
+// read of the whole file would.
+TEST_F(AudioClipFiles, HeadersReadFromDiskTellWhatTheWholeFileTells) {
+    std::string streamed = Wav(44100, 1, 2205);
+    streamed.replace(streamed.rfind("data") + 4, 4, std::string(4, '\xFF'));  // size left unset
+    std::string dataFirst = Wav(8000, 2, 800);
+    {
+        // data before fmt: the walk must go past a large chunk to find the format.
+        const std::size_t fmt = dataFirst.find("fmt ");
+        const std::size_t data = dataFirst.find("data");
+        dataFirst = dataFirst.substr(0, fmt) + dataFirst.substr(data) + dataFirst.substr(fmt, data - fmt);
+    }
+    std::string longOgg = OggVorbis(22050, 2, 0);
+    longOgg = longOgg.substr(0, longOgg.find("OggS", 4));  // the identification page alone
+    for (int i = 0; i < 400; ++i) longOgg += OggPage(0, i * 100, std::string(250, static_cast<char>('a' + i % 26)));
+    longOgg += OggPage(4, 123456, "xxOggSxx");
+    ASSERT_GT(longOgg.size(), 27u + 255 + 255 * 255);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        double duration;
+    };
+    const Case cases[] = {
+        {"sounds/Streamed.wav", streamed, 0.05},
+        {"sounds/DataFirst.wav", dataFirst, 0.1},
+        {"sounds/Long.ogg", longOgg, 123456.0 / 22050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, c.bytes);
+        const AudioFileInfo whole = AudioFileInfo::Parse(c.bytes, c.file);
+        const AudioFileInfo read = AudioFileInfo::Read(_dir / c.file, c.file);
+        EXPECT_EQ(read.format, whole.format);
+        EXPECT_EQ(read.sampleRate, whole.sampleRate);
+        EXPECT_EQ(read.channels, whole.channels);
+        EXPECT_EQ(read.frames, whole.frames);
+        EXPECT_DOUBLE_EQ(read.Duration(), c.duration);
+    }
+}
+
 TEST(AudioClip, HandleIsSeenOnlyByTheLivingDeviceThatAttachedIt) {
     AudioClip clip("sounds/Tap.wav", "/tmp/Tap.wav", 0.1, 44100, 1);
     auto deviceA = std::make_shared<const char>('a');

@@ -61,7 +61,9 @@ TEST_F(AudioMixerAssetTest, IsReadOnceAndSharedByEveryUser) {
     EXPECT_EQ(asset->Definition(), "audio/Mixer.json");
 }
 
-TEST_F(AudioMixerAssetTest, ABadDefinitionNamesTheAssetTheFieldAndTheFault) {
+// A broken definition fails the asset's load (and so the scene's), not its first use: a mixer
+// that failed at first use would leave every source silent while the game ran on.
+TEST_F(AudioMixerAssetTest, ABadDefinitionFailsTheLoadNamingTheAssetTheFieldAndTheFault) {
     struct Case {
         const char* fields;
         const char* message;
@@ -79,16 +81,28 @@ TEST_F(AudioMixerAssetTest, ABadDefinitionNamesTheAssetTheFieldAndTheFault) {
                           R"({"groups": [{"name": "Master"}, {"name": "Sounds"}], "parameters": []})");
         fresh.files.Write("audio/AudioMixer.json",
                           std::string(R"({"type": "AudioMixerAsset", "fields": )") + c.fields + "}");
-        PlatformServices s;
-        s.assets = &fresh.assets;
-        ScopedPlatform guard(s);
-        auto asset = fresh.assets.Load<AudioMixerAsset>("audio/AudioMixer.json");
         try {
-            asset->Mixer();
+            fresh.assets.Load<AudioMixerAsset>("audio/AudioMixer.json");
             ADD_FAILURE() << "no error";
         } catch (const DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(AudioMixerAssetTest, ASceneWhoseSourceNamesABrokenMixerFailsToLoad) {
+    t.files.Write("audio/Mixer.json", R"({"groups": [{"name": "Master", "volume": 1e999}], "parameters": []})");
+    t.files.Write("audio/AudioMixer.json", R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
+    t.files.Write("scenes/Loud.json", R"({"objects": [{"name": "Speaker", "components": [
+        {"type": "AudioSource", "fields": {"mixer": "audio/AudioMixer.json", "output": "Master"}}]}]})");
+    t.world->LoadScene("Loud");
+    try {
+        t.world->FlushSceneLoad();
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "scenes/Loud.json: object 'Speaker', component AudioSource, field 'mixer': "
+                               "audio/AudioMixer.json: definition: audio/Mixer.json, field 'groups[0].volume': "
+                               "number out of range: 1e999");
     }
 }
 

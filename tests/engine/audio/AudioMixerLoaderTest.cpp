@@ -86,6 +86,11 @@ TEST(AudioMixerLoader, BadFilesNameTheFileAndTheField) {
         {R"({ "groups": [)" + root + R"(], "parameters": [ { "name": "V", "group": "Master" },
                                                          { "name": "V", "group": "Master" } ] })",
          "parameters[1].name: parameter 'V' is listed twice"},
+        {R"({ "groups": [)" + root +
+             R"(, { "name": "A", "parent": "Master", "volume": -1e400 } ], "parameters": [] })",
+         "audio/Bad.json, field 'groups[1].volume': number out of range: -1e400"},
+        {R"({ "groups": [)" + std::string(20000, '[') + std::string(20000, ']') + "] }",
+         "audio/Bad.json, field 'groups[0][0]...[0][0][0]': nested deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -254,6 +254,25 @@ TEST_F(OffscreenRendering, MissingTextureErrorNamesTheFile) {
     EXPECT_THROW(Renderer().TextureSize("sprites/missing.png"), DataError);
 }
 
+TEST_F(OffscreenRendering, TexturesOutsideTheAssetsFolderAreRefusedEvenWhenTheFileExists) {
+    // A picture one level above the assets folder, reachable by "../" or by its absolute path.
+    const std::filesystem::path dir(_assets.Dir());
+    const std::filesystem::path outside = dir.parent_path() / (dir.filename().string() + "-outside.png");
+    std::filesystem::copy_file(_assets.Dir() + "/sprites/halves.png", outside,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string climbing = "../" + outside.filename().string();
+    for (const std::string& key : {climbing, outside.string(), "sprites/../" + climbing}) {
+        SCOPED_TRACE(key);
+        try {
+            Renderer().TextureSize(key);
+            ADD_FAILURE() << "read a file outside the assets folder";
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), key + ": asset paths must stay inside the assets folder");
+        }
+    }
+    std::filesystem::remove(outside);
+}
+
 TEST_F(OffscreenRendering, MissingTextureInAFrameIsLoggedOnceAndSkipped) {
     _assets.Write("sprites/broken.png", "not a png");
     std::vector<std::string> errors;

@@ -6,11 +6,13 @@
 
 #include "BuildSettings.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/app/ExitRequest.h"
 #include "engine/app/IFrontend.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
@@ -44,6 +46,7 @@ struct Application::Services {
     AdsSdk ads;
     RecordingAudioDevice audio;
     DesktopLocaleBridge locale;
+    ExitRequest exit;
     AssetDatabase assets;
     // Declared after the world, so they go before it does.
     std::unique_ptr<Physics2D> physics;
@@ -56,6 +59,11 @@ Application::Application(CommandLine options) : _options(std::move(options)) {
 
 Application::~Application() {
     if (_services) _services->world.Shutdown();
+    // The cloud lets the work already asked for finish first: a save made before the end lands.
+    _services.reset();
+    // What is still queued for the main thread waits on services that are gone: dropping it ends
+    // the suspended async steps instead of resuming them in a later run of the same process.
+    MainThreadQueue::Main().Clear();
     Platform::Install({});
 }
 
@@ -80,6 +88,7 @@ void Application::Boot(const GameSetup& setup) {
     platform.ads = &s.ads;
     platform.audio = _audioDevice ? _audioDevice : &s.audio;
     platform.locale = &s.locale;
+    platform.exit = &s.exit;
     Platform::Install(platform);
 
     RegisterEngineComponents();
@@ -133,7 +142,7 @@ int Application::Loop(IFrontend& frontend) {
         runner = std::make_unique<ScriptRunner>(Script::Load(_options.script), s.world, s.input, step, hooks);
     }
     auto last = std::chrono::steady_clock::now();
-    while (true) {
+    while (!s.exit.IsRequested()) {
         if (runner) {
             const ScriptRunner::State state = runner->BeforeFrame();
             if (state != ScriptRunner::State::Running) break;
@@ -154,6 +163,10 @@ int Application::Loop(IFrontend& frontend) {
     }
     // Leaving unloads the scene as closing the window would.
     s.world.Shutdown();
+    if (s.exit.IsRequested()) {
+        std::cerr << "error: " << s.exit.Message() << "\n";
+        return s.exit.Code();
+    }
     return 0;
 }
 

@@ -23,5 +23,6 @@ AnalyticsSdk& Platform::Analytics() { return Need(s_services.analytics, "analyti
 AdsSdk& Platform::Ads() { return Need(s_services.ads, "ads"); }
 IAudioDevice& Platform::Audio() { return Need(s_services.audio, "audio"); }
 ILocaleBridge& Platform::Locale() { return Need(s_services.locale, "locale"); }
+ExitRequest& Platform::Exit() { return Need(s_services.exit, "exit"); }
 
 }  // namespace engine

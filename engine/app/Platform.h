@@ -7,6 +7,7 @@ class AdsSdk;
 class AnalyticsSdk;
 class AssetDatabase;
 class DeviceClock;
+class ExitRequest;
 class ICloudBackend;
 class IAudioDevice;
 class ILocaleBridge;
@@ -27,6 +28,7 @@ struct PlatformServices {
     AdsSdk* ads = nullptr;
     IAudioDevice* audio = nullptr;
     ILocaleBridge* locale = nullptr;
+    ExitRequest* exit = nullptr;
 };
 
 class Platform {
@@ -42,6 +44,7 @@ public:
     static AdsSdk& Ads();
     static IAudioDevice& Audio();
     static ILocaleBridge& Locale();
+    static ExitRequest& Exit();
 
     static const PlatformServices& Services() { return s_services; }
     static void Install(const PlatformServices& services) { s_services = services; }

@@ -48,6 +48,20 @@ void MainThreadQueue::Drain() {
     _running.clear();
 }
 
+void MainThreadQueue::Clear() {
+    for (;;) {
+        std::vector<Work> ready;
+        std::vector<Delayed> delayed;
+        {
+            std::lock_guard lock(_mutex);
+            if (_ready.empty() && _delayed.empty()) return;
+            ready.swap(_ready);
+            delayed.swap(_delayed);
+        }
+        // Destroyed outside the lock: a dropped continuation may post or clear in turn.
+    }
+}
+
 bool MainThreadQueue::Empty() const {
     std::lock_guard lock(_mutex);
     return _ready.empty() && _delayed.empty();

@@ -17,6 +17,9 @@ public:
     void PostAfterFrames(int frames, Work work);
 
     void Drain();
+    // Drops every pending piece of work unrun (the end of a run: nothing it waited for will come).
+    // Work posted while dropping is dropped too.
+    void Clear();
     bool Empty() const;
     // How many drains have run: the frames this queue has seen.
     long long DrainCount() const;

@@ -1,9 +1,29 @@
 #include "engine/core/Task.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine::detail {
 namespace {
+
+// A continuation handed to the main thread. Dropped unrun (the queue cleared at the end of a
+// run), it destroys a Task coroutine's frame, which abandons whatever that frame was making.
+class PendingResume {
+public:
+    PendingResume(std::coroutine_handle<> handle, bool ownedFrame) : _handle(handle), _ownedFrame(ownedFrame) {}
+    PendingResume(const PendingResume&) = delete;
+    PendingResume& operator=(const PendingResume&) = delete;
+    ~PendingResume() {
+        if (_handle && _ownedFrame) _handle.destroy();
+    }
+    void Run() { std::exchange(_handle, {}).resume(); }
+
+private:
+    std::coroutine_handle<> _handle;
+    bool _ownedFrame;
+};
 
 void LogFailure(const std::exception_ptr& failure) {
     try {
@@ -68,10 +88,31 @@ void TaskStateBase::Resume(TaskWaiter* waiters) {
     while (ordered) {
         // Read before posting: once posted, the main thread may resume and free the waiter.
         TaskWaiter* next = ordered->next;
-        std::coroutine_handle<> handle = ordered->handle;
-        MainThreadQueue::Main().Post([handle] { handle.resume(); });
+        MainThreadQueue::Main().Post(
+            [pending = std::make_shared<PendingResume>(ordered->handle, ordered->ownedFrame)] { pending->Run(); });
         ordered = next;
     }
+}
+
+void TaskStateBase::ReleaseProducer() noexcept {
+    if (_producers.fetch_sub(1, std::memory_order_acq_rel) == 1 && !IsCompleted()) Abandon();
+}
+
+void TaskStateBase::Abandon() noexcept {
+    TaskWaiter* waiters = nullptr;
+    {
+        std::lock_guard lock(_mutex);
+        waiters = std::exchange(_waiters, nullptr);
+    }
+    // The frames hold references to this state; keep it until the last is gone.
+    AddRef();
+    while (waiters) {
+        TaskWaiter* next = waiters->next;
+        // A foreign awaiter (a routine) belongs to its scheduler: it just never resumes.
+        if (waiters->ownedFrame) waiters->handle.destroy();
+        waiters = next;
+    }
+    Release();
 }
 
 void TaskStateBase::Report(std::exception_ptr failure, bool onMainThread) {

@@ -20,6 +20,9 @@ namespace engine {
 // - `co_await task` yields the result or rethrows the failure. T must be copyable.
 // - Handles share one ref-counted state: a dropped task still runs to its end. A failure nobody
 //   observed (awaited or Result()) is logged once as "unhandled task failure".
+// - A task that can no longer complete (its source, or the coroutine making it, went away first)
+//   is abandoned: the async coroutines awaiting it are destroyed, never resumed, and so on up
+//   the chain of awaiters. So a torn-down run leaves no suspended frame behind.
 // Start coroutines and keep Task objects on the main thread; only TaskCompletionSource may be
 // completed from another thread.
 template <class T = void>
@@ -30,11 +33,21 @@ class TaskCompletionSource;
 
 namespace detail {
 
+template <class T>
+class TaskPromise;
+
 // One suspended awaiter; it lives in the awaiting coroutine's frame, so waiting costs no allocation.
 struct TaskWaiter {
     std::coroutine_handle<> handle;
     TaskWaiter* next = nullptr;
+    // The awaiter is a Task coroutine, whose frame nothing else owns.
+    bool ownedFrame = false;
 };
+
+template <class P>
+inline constexpr bool IsTaskPromise = false;
+template <class T>
+inline constexpr bool IsTaskPromise<TaskPromise<T>> = true;
 
 // Outcome, waiters and bookkeeping shared by a task's handles, its coroutine or its source.
 class TaskStateBase {
@@ -50,6 +63,10 @@ public:
     // unobserved failure is one of the two moments it gets reported.
     void AddHandle() noexcept;
     void ReleaseHandle() noexcept;
+    // Whoever can still complete the task: its coroutine or its completion sources. When the
+    // last goes with the task still pending, the task is abandoned.
+    void AddProducer() noexcept { _producers.fetch_add(1, std::memory_order_relaxed); }
+    void ReleaseProducer() noexcept;
 
     bool IsCompleted() const noexcept { return _completed.load(std::memory_order_acquire); }
     bool IsFaulted() const noexcept { return IsCompleted() && _failure != nullptr; }
@@ -89,8 +106,10 @@ protected:
 private:
     static void Resume(TaskWaiter* waiters);
     static void Report(std::exception_ptr failure, bool onMainThread);
+    void Abandon() noexcept;
 
     std::atomic<int> _refs{1};
+    std::atomic<int> _producers{1};
     std::atomic<bool> _completed{false};
     std::mutex _mutex;
     int _handles = 0;
@@ -133,8 +152,10 @@ public:
     ~TaskAwaiter() { _state->Release(); }
 
     bool await_ready() const noexcept { return _state->IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> handle) {
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> handle) {
         _waiter.handle = handle;
+        _waiter.ownedFrame = IsTaskPromise<Promise>;
         return _state->AddWaiter(&_waiter);
     }
     T await_resume() {
@@ -153,7 +174,10 @@ public:
     TaskPromiseBase() : _state(new TaskState<T>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
-    ~TaskPromiseBase() { _state->Release(); }
+    ~TaskPromiseBase() {
+        _state->ReleaseProducer();
+        _state->Release();
+    }
 
     Task<T> get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -11,20 +11,25 @@ namespace engine {
 // Completes a Task from outside a coroutine (SDK callbacks, worker threads).
 // Copies share the task. SetResult / SetException may be called from any thread; the awaiting
 // code still resumes on the main thread. Completing twice is a logic error (the Try forms return
-// false instead). A source dropped without completing leaves its task pending.
+// false instead). When the last copy goes without completing, the task is abandoned (see Task):
+// that last copy must go on the main thread, as the awaiting frames are destroyed there and then.
 template <class T = void>
 class TaskCompletionSource {
 public:
     TaskCompletionSource() : _state(new detail::TaskState<T>()) {}
     TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state) {
         _state->AddRef();
+        _state->AddProducer();
     }
     TaskCompletionSource& operator=(const TaskCompletionSource& other) noexcept {
         TaskCompletionSource copy(other);
         std::swap(_state, copy._state);
         return *this;
     }
-    ~TaskCompletionSource() { _state->Release(); }
+    ~TaskCompletionSource() {
+        _state->ReleaseProducer();
+        _state->Release();
+    }
 
     engine::Task<T> Task() const { return engine::Task<T>(_state); }
     bool IsCompleted() const noexcept { return _state->IsCompleted(); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/app/ExitRequest.h"
+#include "engine/app/Platform.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
@@ -34,12 +36,29 @@ engine::Task<void> GameStartPoint::Boot() {
     const engine::Ref<GameStartPoint> self = this;
     AnalyticsSystem::Instance().SendEvent(AEGameScene(ParamGameScene::Enter, "Initialize"));
     Loading().Play();
-    co_await Storage().Autorization();
+    UserStorage& storage = Storage();
+    std::string failure;
+    try {
+        co_await storage.Autorization();
+        if (!self) co_return;
+        co_await storage.Load();
+    } catch (const std::exception& e) {
+        failure = engine::ErrorTypeName(e) + ": " + e.what();
+    }
     if (!self) co_return;
-    co_await Storage().Load();
-    if (!self) co_return;
+    if (!failure.empty()) {
+        EndRun(failure);
+        co_return;
+    }
     Loading().Finish();
     StartRoutine(Starting());
+}
+
+void GameStartPoint::EndRun(const std::string& failure) {
+    // Without a profile no scene can open: a loading bar that never ends is worse than a clear stop.
+    engine::Log::Error("GameStartPoint: start-up failed: " + failure);
+    engine::Platform::Exit().Request(engine::ExitRequest::StartUpFailed,
+                                     "start-up failed, the player's data could not be loaded: " + failure);
 }
 
 engine::Routine GameStartPoint::Starting() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Task.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -14,7 +16,8 @@ class UserStorage;
 
 // Runs the start-up scene: reports the entry, fills the loading bar while the player
 // signs in and the profile loads, waits for the ads SDK, then opens the first scene.
-// A failed step ends the sequence in the log and opens nothing. An unset scene field, a
+// A failed sign-in or profile load is logged and ends the run through Platform::Exit()
+// (ExitRequest::StartUpFailed); no scene opens. An unset scene field, a
 // missing service or an empty catalogue is a MissingObjectError naming it, met where
 // the sequence first needs it.
 class GameStartPoint final : public engine::Component {
@@ -28,6 +31,7 @@ private:
     engine::Task<void> Boot();
     engine::Routine Starting();
     void LoadFirstScene();
+    void EndRun(const std::string& failure);
 
     LoadingView& Loading() const;
     AdsInitializer& Ads() const;

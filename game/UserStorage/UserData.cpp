@@ -1,7 +1,11 @@
 #include "game/UserStorage/UserData.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -34,29 +38,91 @@ int FindField(std::string_view member, const std::array<std::string_view, N>& fi
 }
 
 [[noreturn]] void Fail(const std::string& field, std::string_view expected, const Json& got) {
-    const std::string shown = got.is_number() ? got.dump() : std::string(got.type_name());
+    const std::string shown = got.is_number() || got.is_string() ? got.dump() : std::string(got.type_name());
     throw UserDataFormatError("UserData: '" + field + "' must be " + std::string(expected) + ", got " +
                               shown);
 }
 
-std::int32_t ReadInt(const Json& value, const std::string& field) {
+std::optional<std::int32_t> FitInt(long double n) {
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Max))
-            return value.get<std::int32_t>();
-    } else if (value.is_number_integer()) {
-        const auto n = value.get<std::int64_t>();
-        if (n >= Min && n <= Max)
-            return static_cast<std::int32_t>(n);
-    }
+    if (!std::isfinite(n) || n != std::trunc(n) || n < Min || n > Max)
+        return std::nullopt;
+    return static_cast<std::int32_t>(n);
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A decimal integer in a text, with an optional sign and surrounding blanks ("120", " -5 ").
+std::optional<std::int32_t> ParseIntText(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int32_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
+
+// What the usual serializers still accept as an integer: a whole number, a float with no
+// fraction (5.0) or a text holding a decimal integer ("120"); anything out of range fails.
+std::optional<std::int32_t> ToInt(const Json& value) {
+    if (value.is_number_unsigned())
+        return FitInt(static_cast<long double>(value.get<std::uint64_t>()));
+    if (value.is_number_integer())
+        return FitInt(static_cast<long double>(value.get<std::int64_t>()));
+    if (value.is_number_float())
+        return FitInt(static_cast<long double>(value.get<double>()));
+    if (value.is_string())
+        return ParseIntText(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::int32_t ReadInt(const Json& value, const std::string& field) {
+    if (const auto n = ToInt(value))
+        return *n;
     Fail(field, "a 32-bit integer", value);
 }
 
+// true and false, a number (anything but 0 is true) or the text "true" or "false" in any case.
 bool ReadBool(const Json& value, const std::string& field) {
-    if (!value.is_boolean())
-        Fail(field, "true or false", value);
-    return value.get<bool>();
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    if (value.is_string()) {
+        const std::string_view text = Trim(value.get_ref<const std::string&>());
+        if (EqualsIgnoringCase(text, "true"))
+            return true;
+        if (EqualsIgnoringCase(text, "false"))
+            return false;
+    }
+    Fail(field, "true or false", value);
+}
+
+// The number, or the kind's declared name in any letter case ("Freeze").
+HelpType ReadHelpType(const Json& value, const std::string& field) {
+    if (value.is_string()) {
+        const std::string_view text = Trim(value.get_ref<const std::string&>());
+        const auto& names = engine::EnumNames<HelpType>::Names;
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            if (names[i] == text)
+                return static_cast<HelpType>(i);
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            if (EqualsIgnoringCase(names[i], text))
+                return static_cast<HelpType>(i);
+    }
+    if (const auto n = ToInt(value))
+        return static_cast<HelpType>(*n);
+    Fail(field, "a booster kind (its number or name)", value);
 }
 
 Help ReadHelp(const Json& value, const std::string& field) {
@@ -67,7 +133,7 @@ Help ReadHelp(const Json& value, const std::string& field) {
     for (const auto& [name, member] : value.items()) {
         switch (FindField(name, Fields)) {
         case 0:
-            help.Type = static_cast<HelpType>(ReadInt(member, field + ".Type"));
+            help.Type = ReadHelpType(member, field + ".Type");
             break;
         case 1:
             help.Has = ReadBool(member, field + ".Has");
@@ -138,7 +204,8 @@ UserData UserData::FromJson(std::string_view text) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number beyond any range (1e400) fails here too.
         throw UserDataFormatError(std::string("UserData: not JSON: ") + e.what());
     }
     if (!json.is_object())
@@ -146,8 +213,12 @@ UserData UserData::FromJson(std::string_view text) {
     static constexpr std::array<std::string_view, 6> Fields = {"Gold",   "Stars",        "IsAdsRemove",
                                                                "Health", "OpenedLevels", "Helps"};
     UserData user;
-    for (const auto& [name, value] : json.items())
-        ReadMember(user, FindField(name, Fields), value);
+    try {
+        for (const auto& [name, value] : json.items())
+            ReadMember(user, FindField(name, Fields), value);
+    } catch (const Json::exception& e) {
+        throw UserDataFormatError(std::string("UserData: unreadable member: ") + e.what());
+    }
     return user;
 }
 

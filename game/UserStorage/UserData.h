@@ -26,7 +26,10 @@ struct UserData {
     std::string ToJson() const;
 
     // Members match fields exactly first, otherwise ignoring letter case; missing members
-    // keep the new-record values; unknown ones are ignored. Throws UserDataFormatError.
+    // keep the new-record values; unknown ones are ignored. Values are read as the usual
+    // serializers convert them: integers also from a float with no fraction (5.0) or a text
+    // ("120"), flags also from a number or "true"/"false", a booster kind also by its name
+    // ("Freeze"). Anything else, or out of range, throws UserDataFormatError, never another type.
     static UserData FromJson(std::string_view json);
 };
 

@@ -1,54 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/sdk/cloud/SqliteCloudBackend.h"
 #include "support/GameRun.h"
-#include "support/PumpMainThread.h"
+#include "support/StoredProfile.h"
 
+using testing_support::AnalyticsLines;
 using testing_support::GameRun;
+using testing_support::StoredProfile;
+using testing_support::StoreProfile;
 
 namespace {
 
 const char* DefaultProfile =
     R"({"Gold":0,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[{"Type":0,"Has":false},)"
     R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
-
-// Runs the back end's calls to completion on this thread.
-template <class T>
-T Await(engine::Task<T> task) {
-    support::PumpMainThreadUntil([&] { return task.IsCompleted(); });
-    return task.Result();
-}
-
-std::string StoredProfile(const GameRun& run) {
-    engine::SqliteCloudBackend cloud(run.DataDir(), {0, false});
-    Await(cloud.InitializeServices());
-    Await(cloud.SignInAnonymously());
-    const auto values = Await(cloud.Load({"user"}));
-    auto it = values.find("user");
-    return it == values.end() ? "" : it->second;
-}
-
-void StoreProfile(const GameRun& run, const std::string& text) {
-    engine::SqliteCloudBackend cloud(run.DataDir(), {0, false});
-    Await(cloud.InitializeServices());
-    Await(cloud.SignInAnonymously());
-    Await(cloud.Save({{"user", text}}));
-}
-
-std::vector<std::pair<std::string, std::string>> AnalyticsLines(const GameRun& run) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    std::istringstream in(run.ReadFile("analytics.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-        const auto j = nlohmann::json::parse(line);
-        lines.emplace_back(j.at("name").get<std::string>(), j.at("params").get<std::string>());
-    }
-    return lines;
-}
 
 bool HasLine(const GameRun& run, const std::string& text) {
     for (const auto& line : run.LogLines())
@@ -113,4 +84,60 @@ TEST(StartUp, ABrokenDataFileStopsTheGameWithAMessageNamingIt) {
     const int code = run.Run("quit\n", {"--project", "no-such-project.json"});
     EXPECT_EQ(code, 3);
     EXPECT_NE(run.Output().find("no-such-project.json"), std::string::npos) << run.Output();
+}
+
+TEST(StartUp, AStoredProfileWithConvertibleValuesIsReadNotThrownAway) {
+    GameRun run;
+    const std::string stored =
+        R"({"Gold":"120","Stars":7.0,"IsAdsRemove":false,"Health":"5","OpenedLevels":2,)"
+        R"("Helps":[{"Type":"Magnet","Has":false},{"Type":"Freeze","Has":true},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
+    StoreProfile(run, stored);
+    ASSERT_EQ(run.Run("wait-scene MainMenu 30\nquit\n"), 0) << run.Output();
+    EXPECT_FALSE(HasLine(run, "unreadable")) << run.Log();
+    EXPECT_FALSE(HasLine(run, "Default")) << run.Log();
+    EXPECT_EQ(StoredProfile(run), stored) << "nothing is written at start-up";
+}
+
+TEST(StartUp, AProfileThatStillCannotBeReadIsSetAsideOnceAndNeverBlocksStartUp) {
+    for (const char* text : {R"({"Gold":1e400})", R"({"Gold":"lots"})", R"({"Helps":[{"Type":"Hammer"}]})"}) {
+        SCOPED_TRACE(text);
+        GameRun run;
+        StoreProfile(run, text);
+        for (int launch = 0; launch < 2; ++launch) {
+            ASSERT_EQ(run.Run("wait-scene Game 30\nquit\n"), 0) << run.Output();
+        }
+        EXPECT_EQ(StoredProfile(run), DefaultProfile);
+    }
+}
+
+TEST(StartUp, ADamagedCloudFileIsKeptAsideAndThePlayerStartsAfresh) {
+    GameRun run;
+    std::ofstream(run.DataDir() / "cloud.sqlite") << std::string(3000, '#');
+    ASSERT_EQ(run.Run("wait-scene Game 30\nquit\n"), 0) << run.Output();
+    EXPECT_EQ(StoredProfile(run), DefaultProfile);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.DataDir()))
+        kept += entry.path().filename().string().starts_with("cloud.sqlite.damaged-") ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(HasLine(run, "is damaged")) << run.Log();
+}
+
+TEST(StartUp, ACloudStoreThatCannotBeOpenedEndsTheRunWithAMessage) {
+    GameRun run;
+    std::filesystem::create_directories(run.DataDir() / "cloud.sqlite");
+    const int code = run.Run("wait-scene Game 300\nquit\n");
+    EXPECT_EQ(code, 4) << run.Output();
+    EXPECT_NE(run.Output().find("start-up failed"), std::string::npos) << run.Output();
+    EXPECT_TRUE(HasLine(run, "GameStartPoint: start-up failed: ")) << run.Log();
+    EXPECT_NE(run.Output().find("cannot open the cloud database"), std::string::npos) << run.Output();
+    EXPECT_FALSE(HasLine(run, "LoadFirstScene"));
+}
+
+TEST(StartUp, QuittingDuringStartUpEndsCleanly) {
+    for (const char* script : {"quit\n", "wait-frames 1\nquit\n", "wait-frames 2\nquit\n", "wait-frames 4\nquit\n"}) {
+        SCOPED_TRACE(script);
+        GameRun run;
+        EXPECT_EQ(run.Run(script), 0) << run.Output();
+        EXPECT_EQ(run.Output().find("error"), std::string::npos) << run.Output();
+    }
 }

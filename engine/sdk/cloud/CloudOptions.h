@@ -8,9 +8,11 @@ namespace engine {
 // - threaded = true (windowed game): the work runs on one worker thread in call order, and the
 //   task completes `latencyFrames` drains after the work is done.
 // Either way awaiting code resumes on the main thread, at the drain after the completion.
+// - lockWaitMs: how long a database call waits for a lock held by another run before it fails.
 struct CloudOptions {
     int latencyFrames = 3;
     bool threaded = false;
+    int lockWaitMs = 10000;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 SqliteCloudBackend::SqliteCloudBackend(std::filesystem::path dataDir, CloudOptions options)
-    : _store(std::move(dataDir)), _scheduler(options) {}
+    : _store(std::move(dataDir), std::chrono::milliseconds(options.lockWaitMs)), _scheduler(options) {}
 
 Task<void> SqliteCloudBackend::InitializeServices() {
     return _scheduler.Run<void>(CloudCall::InitializeServices, [this] { _store.Open(); });

@@ -2,26 +2,21 @@
 
 #include <sqlite3.h>
 
-#include "engine/sdk/cloud/CloudError.h"
+#include "engine/sdk/cloud/SqliteError.h"
 #include "engine/sdk/cloud/SqliteStatement.h"
 
 namespace engine {
 
-namespace {
-// Another run on the same data dir may hold the write lock for a moment.
-constexpr int BusyTimeoutMs = 5000;
-}  // namespace
-
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
     const int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         // The handle is set even when opening fails, and must still be closed.
         std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         sqlite3_close(_db);
         _db = nullptr;
-        throw CloudError("cannot open the cloud database " + file.string() + ": " + reason);
+        throw SqliteError(rc & 0xff, "cannot open the cloud database " + file.string() + ": " + reason);
     }
-    sqlite3_busy_timeout(_db, BusyTimeoutMs);
+    sqlite3_busy_timeout(_db, static_cast<int>(lockWait.count()));
 }
 
 SqliteConnection::~SqliteConnection() {

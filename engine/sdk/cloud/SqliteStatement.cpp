@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/sdk/cloud/CloudError.h"
+#include "engine/sdk/cloud/SqliteError.h"
 
 namespace engine {
 
@@ -50,8 +50,8 @@ void SqliteStatement::Reset() {
 }
 
 void SqliteStatement::Fail(const char* action) const {
-    throw CloudError(std::string("cloud database: cannot ") + action +
-                     " a statement: " + sqlite3_errmsg(_db));
+    throw SqliteError(sqlite3_errcode(_db) & 0xff,
+                      std::string("cloud database: cannot ") + action + " a statement: " + sqlite3_errmsg(_db));
 }
 
 }  // namespace engine

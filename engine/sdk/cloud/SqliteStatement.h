@@ -7,7 +7,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// One prepared statement; values go in only through bound parameters. Failures throw CloudError.
+// One prepared statement; values go in only through bound parameters. Failures throw SqliteError.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, std::string_view sql);

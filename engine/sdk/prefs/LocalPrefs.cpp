@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -47,6 +49,29 @@ bool WriteFileSynced(const std::filesystem::path& path, const std::string& text)
         return false;
     }
     return synced;
+}
+
+// After a rename the directory entry must reach the disk too, or a power cut can bring back
+// the old file (or none).
+bool SyncDirectory(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error(SystemError("cannot open the folder", dir));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) Log::Error(SystemError("cannot flush the folder", dir));
+    ::close(fd);
+    return synced;
+}
+
+std::string StampForFileName() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
 }
 
 bool FitsInt(const nlohmann::json& value) {
@@ -106,6 +131,7 @@ bool LocalPrefs::Save() const {
 
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
+    if (_keepAside && !KeepAside()) return false;
     std::filesystem::path temporary = _file;
     temporary += ".tmp";
     if (!WriteFileSynced(temporary, text)) {
@@ -118,6 +144,35 @@ bool LocalPrefs::Save() const {
         std::filesystem::remove(temporary, ec);
         return false;
     }
+    return SyncDirectory(_file.parent_path());
+}
+
+bool LocalPrefs::KeepAside() const {
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec) || std::filesystem::file_size(_file, ec) == 0) {
+        _keepAside = false;
+        return true;
+    }
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = _file;
+        aside += ".damaged-" + StampForFileName() + (n > 1 ? "-" + std::to_string(n) : "");
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    // A second name for the same file: nothing is copied, and the old name is replaced only by
+    // the rename that follows.
+    std::filesystem::create_hard_link(_file, aside, ec);
+    if (ec) {
+        ec.clear();
+        std::filesystem::copy_file(_file, aside, ec);
+    }
+    if (ec) {
+        Log::Error("LocalPrefs: cannot keep the unreadable " + _file.string() + " as " + aside.string() + ": " +
+                   ec.message() + "; it is not overwritten");
+        return false;
+    }
+    Log::Error("LocalPrefs: the unreadable " + _file.string() + " is kept as " + aside.string());
+    _keepAside = false;
     return true;
 }
 
@@ -129,6 +184,7 @@ void LocalPrefs::Load() {
     const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         Log::Error("LocalPrefs: " + _file.string() + " is not a JSON object; starting with no preferences");
+        _keepAside = true;
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -139,6 +195,7 @@ void LocalPrefs::Load() {
         } else {
             Log::Error("LocalPrefs: " + _file.string() + ": key \"" + key +
                        "\" holds neither a text nor a 32-bit integer; ignored");
+            _keepAside = true;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/EngineComponents.h"
+#include "engine/app/ExitRequest.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/sdk/cloud/MemoryCloudBackend.h"
@@ -67,6 +68,7 @@ class StartUp {
         services.cloud = &cloud;
         services.prefs = &prefs;
         services.clock = &clock;
+        services.exit = &exit;
         _platform = std::make_unique<engine::ScopedPlatform>(services);
         WriteProject(s);
         if (s.projectScope)
@@ -126,6 +128,7 @@ class StartUp {
     engine::MemoryCloudBackend cloud;
     engine::LocalPrefs prefs{dir.Path()};
     engine::DeviceClock clock;
+    engine::ExitRequest exit;
 
   private:
     void WriteProject(const Bed& s) {
@@ -276,24 +279,33 @@ TEST(GameStartPoint, TheBarJumpsToFullAtFinishOrWaitsJustUnderFullForASlowProfil
     }
 }
 
-TEST(GameStartPoint, AFailedSignInOrLoadEndsTheSequenceInTheLogAndOpensNothing) {
+TEST(GameStartPoint, AFailedSignInOrLoadEndsTheRunWithAMessageAndOpensNothing) {
     struct Case {
         engine::CloudCall call;
         const char* name;
     };
-    for (const Case& c :
-         {Case{engine::CloudCall::SignInAnonymously, "sign-in"}, Case{engine::CloudCall::Load, "load"}}) {
+    for (const Case& c : {Case{engine::CloudCall::InitializeServices, "services"},
+                          Case{engine::CloudCall::SignInAnonymously, "sign-in"}, Case{engine::CloudCall::Load, "load"},
+                          Case{engine::CloudCall::Save, "the new player's first save"}}) {
         SCOPED_TRACE(c.name);
         StartUp s;
         s.cloud.Faults().FailNext(c.call, 1, "no network");
-        s.Frames(60);
-        EXPECT_TRUE(s.AdsReady());
+        ASSERT_TRUE(s.FramesUntil([&] { return s.exit.IsRequested(); }, 60)) << s.Errors();
+        EXPECT_EQ(s.exit.Code(), engine::ExitRequest::StartUpFailed);
+        EXPECT_NE(s.exit.Message().find("CloudError: no network"), std::string::npos) << s.exit.Message();
+        s.Frames(30);
         EXPECT_EQ(s.SceneName(), "Initialize");
         EXPECT_LT(s.Fill(), 1.0f) << "the bar is never finished";
         EXPECT_EQ(s.Logged("LoadFirstScene"), 0);
         EXPECT_EQ(s.w.Reports(), (Reports{{"GameScene", R"({"Enter":"Initialize"})"}}));
-        EXPECT_NE(s.Errors().find("CloudError: no network"), std::string::npos) << s.Errors();
+        EXPECT_EQ(s.Logged("GameStartPoint: start-up failed: CloudError: no network"), 1) << s.Errors();
     }
+}
+
+TEST(GameStartPoint, AStartThatGoesWellRequestsNoExit) {
+    StartUp s;
+    ASSERT_TRUE(s.FramesUntil([&] { return s.SceneName() == "Game"; })) << s.Errors();
+    EXPECT_FALSE(s.exit.IsRequested());
 }
 
 TEST(GameStartPoint, MissingPiecesFailNamingTheFieldAndOpenNothing) {

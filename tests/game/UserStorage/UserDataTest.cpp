@@ -145,16 +145,26 @@ TEST(UserData, TextThatIsNotARecordThrowsNamingTheMember) {
         {"[]", "an object"},
         {"null", "an object"},
         {R"("{\"Gold\":1}")", "an object"},
-        {R"({"Gold":"5"})", "'Gold' must be a 32-bit integer, got string"},
+        {R"({"Gold":"5.0"})", R"('Gold' must be a 32-bit integer, got "5.0")"},
+        {R"({"Gold":""})", "'Gold' must be a 32-bit integer"},
+        {R"({"Gold":"12abc"})", "'Gold' must be a 32-bit integer"},
+        {R"({"Gold":"2147483648"})", "'Gold' must be a 32-bit integer"},
         {R"({"Stars":1.5})", "'Stars' must be a 32-bit integer, got 1.5"},
+        {R"({"Stars":3e9})", "'Stars' must be a 32-bit integer"},
         {R"({"Health":null})", "'Health' must be a 32-bit integer, got null"},
+        {R"({"Health":true})", "'Health' must be a 32-bit integer, got boolean"},
         {R"({"OpenedLevels":2147483648})", "'OpenedLevels' must be a 32-bit integer, got 2147483648"},
+        {R"({"OpenedLevels":99999999999999999999999})", "'OpenedLevels' must be a 32-bit integer"},
         {R"({"Gold":-2147483649})", "'Gold' must be a 32-bit integer, got -2147483649"},
-        {R"({"IsAdsRemove":1})", "'IsAdsRemove' must be true or false"},
+        {R"({"Gold":1e400})", "not JSON"},
+        {R"({"Gold":-1e400})", "not JSON"},
+        {R"({"IsAdsRemove":"yes"})", "'IsAdsRemove' must be true or false"},
+        {R"({"IsAdsRemove":null})", "'IsAdsRemove' must be true or false"},
         {R"({"Helps":{}})", "'Helps' must be an array or null"},
         {R"({"Helps":[{"Type":0},5]})", "'Helps[1]' must be an object"},
         {R"({"Helps":[null]})", "'Helps[0]' must be an object"},
-        {R"({"Helps":[{"Type":"Freeze"}]})", "'Helps[0].Type' must be a 32-bit integer"},
+        {R"({"Helps":[{"Type":"Hammer"}]})", "'Helps[0].Type' must be a booster kind"},
+        {R"({"Helps":[{"Type":null}]})", "'Helps[0].Type' must be a booster kind"},
         {R"({"Helps":[{"Has":"yes"}]})", "'Helps[0].Has' must be true or false"},
     };
     for (const Case& c : cases) {
@@ -166,6 +176,56 @@ TEST(UserData, TextThatIsNotARecordThrowsNamingTheMember) {
             EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(UserData, ReadsValuesTheUsualSerializersStillConvert) {
+    struct Case {
+        const char* text;
+        UserData expected;
+    };
+    const auto make = [](auto change) {
+        UserData user;
+        change(user);
+        return user;
+    };
+    const auto helps = [](std::vector<Help> entries) {
+        UserData user;
+        user.Helps = std::move(entries);
+        return user;
+    };
+    const Case cases[] = {
+        {R"({"Gold":"120"})", make([](UserData& u) { u.Gold = 120; })},
+        {R"({"Gold":" -45 "})", make([](UserData& u) { u.Gold = -45; })},
+        {R"({"Gold":"+7"})", make([](UserData& u) { u.Gold = 7; })},
+        {R"({"Stars":"-2147483648"})", make([](UserData& u) { u.Stars = std::numeric_limits<std::int32_t>::min(); })},
+        {R"({"Health":5.0})", make([](UserData& u) { u.Health = 5; })},
+        {R"({"OpenedLevels":4e0,"Stars":-0.0})", make([](UserData& u) { u.OpenedLevels = 4; })},
+        {R"({"Gold":1.2e3})", make([](UserData& u) { u.Gold = 1200; })},
+        {R"({"Gold":2147483647.0})", make([](UserData& u) { u.Gold = std::numeric_limits<std::int32_t>::max(); })},
+        {R"({"IsAdsRemove":1})", make([](UserData& u) { u.IsAdsRemove = true; })},
+        {R"({"IsAdsRemove":0})", make([](UserData&) {})},
+        {R"({"IsAdsRemove":"True"})", make([](UserData& u) { u.IsAdsRemove = true; })},
+        {R"({"IsAdsRemove":" false "})", make([](UserData&) {})},
+        {R"({"Helps":[{"Type":"Freeze","Has":true}]})", helps({{HelpType::Freeze, true}})},
+        {R"({"Helps":[{"Type":"backlight","Has":"TRUE"},{"Type":"COMPASS"}]})",
+         helps({{HelpType::Backlight, true}, {HelpType::Compass, false}})},
+        {R"({"Helps":[{"Type":"2"},{"Type":1.0,"Has":1}]})",
+         helps({{HelpType::Compass, false}, {HelpType::Freeze, true}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UserData::FromJson(c.text), c.expected);
+    }
+}
+
+TEST(UserData, AProfileWithConvertedValuesKeepsEveryOtherMember) {
+    const UserData user = UserData::FromJson(
+        R"({"Gold":"120","Stars":7,"IsAdsRemove":false,"Health":5.0,"OpenedLevels":4,)"
+        R"("Helps":[{"Type":"Magnet","Has":false},{"Type":"Freeze","Has":true},{"Type":2,"Has":false},{"Type":3,"Has":false}]})");
+    UserData expected = WithFreezeOwned();
+    expected.Health = 5;
+    EXPECT_EQ(user, expected);
+    EXPECT_EQ(UserData::FromJson(user.ToJson()), user) << "written back in the usual form";
 }
 
 TEST(UserData, HelpTypesKeepTheirNumbersAndNames) {

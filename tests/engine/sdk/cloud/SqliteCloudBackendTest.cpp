@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <functional>
+#include <iterator>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "CloudTestKinds.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/cloud/CloudError.h"
 #include "engine/sdk/cloud/SqliteConnection.h"
 #include "engine/sdk/cloud/SqliteStatement.h"
@@ -199,12 +204,184 @@ TEST_F(SqliteCloudBackendTest, UnusableDataDirFailsInitializationNamingIt) {
     EXPECT_NE(failure.find(blocked.string()), std::string::npos) << failure;
 }
 
-TEST_F(SqliteCloudBackendTest, DamagedDatabaseFileFailsInitializationWithTheReason) {
-    std::filesystem::create_directories(_dir.Path());
-    std::ofstream(_dir.Path() / "cloud.sqlite") << std::string(4096, 'x');
-    SqliteCloudBackend backend(_dir.Path());
+// The files left in the data dir, by name.
+std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A real store with data in it, cut short as a full disk or a crash during a copy leaves it.
+void WriteTruncatedStore(const std::filesystem::path& dir) {
+    {
+        SqliteCloudBackend backend(dir);
+        SignIn(backend);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (int i = 0; i < 40; ++i) pairs.emplace_back("key" + std::to_string(i), std::string(900, 'a' + i % 26));
+        Await(backend, backend.Save(pairs));
+    }
+    const auto file = dir / "cloud.sqlite";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100);
+}
+
+void WriteForeignSchema(const std::filesystem::path& dir) {
+    SqliteConnection db(dir / "cloud.sqlite");
+    db.Execute("CREATE TABLE player_data(id INTEGER, blob BLOB)");
+    db.Execute("INSERT INTO player_data VALUES(1, x'00ff')");
+}
+
+TEST_F(SqliteCloudBackendTest, AFileThatIsNoCloudDatabaseIsKeptAsideAndAFreshOneServes) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"random bytes", [](const auto& dir) { std::ofstream(dir / "cloud.sqlite") << std::string(4096, 'x'); },
+         "not a database"},
+        {"truncated", WriteTruncatedStore, "malformed"},
+        {"another program's tables", WriteForeignSchema, "table player_data has the columns (id, blob)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.write(dir.Path());
+        const std::string original = ReadBytes(dir.Path() / "cloud.sqlite");
+        std::vector<std::string> errors;
+        const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+
+        SqliteCloudBackend backend(dir.Path());
+        SignIn(backend);
+        Await(backend, backend.Save({{"user", "{}"}}));
+        support::PumpMainThread(2);
+        engine::Log::RemoveSink(sink);
+
+        EXPECT_EQ(Await(backend, backend.Load({"user"})), (Values{{"user", "{}"}}));
+        EXPECT_FALSE(backend.PlayerId().empty());
+        const auto files = FilesIn(dir.Path());
+        ASSERT_EQ(files.size(), 2u) << testing::PrintToString(files);
+        EXPECT_EQ(files[0], "cloud.sqlite");
+        EXPECT_TRUE(files[1].starts_with("cloud.sqlite.damaged-")) << files[1];
+        EXPECT_EQ(ReadBytes(dir.Path() / files[1]), original) << "kept byte for byte";
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(files[1]), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(SqliteCloudBackendTest, ADamagedFileMovedAsideTwiceKeepsBothCopies) {
+    for (int run = 0; run < 2; ++run) {
+        std::ofstream(_dir.Path() / "cloud.sqlite") << "garbage " << run << std::string(600, 'g');
+        SqliteCloudBackend backend(_dir.Path());
+        Await(backend, backend.InitializeServices());
+    }
+    support::PumpMainThread(2);
+    EXPECT_EQ(FilesIn(_dir.Path()).size(), 3u) << testing::PrintToString(FilesIn(_dir.Path()));
+}
+
+TEST_F(SqliteCloudBackendTest, ADamagedFileThatCannotBeMovedFailsInitializationNamingIt) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    std::ofstream(_dir.Path() / "cloud.sqlite") << std::string(4096, 'x');
+    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    SqliteCloudBackend backend(_dir.Path());
     const std::string failure = CloudFailure(backend, backend.InitializeServices());
-    EXPECT_NE(failure.find("not a database"), std::string::npos) << failure;
+    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_all);
+    EXPECT_NE(failure.find("cannot be moved aside"), std::string::npos) << failure;
     EXPECT_NE(CloudFailure(backend, backend.SignInAnonymously()).find("not initialised"), std::string::npos);
+}
+
+TEST_F(SqliteCloudBackendTest, AnExistingPlayerSignsInAndLoadsFromReadOnlyStorage) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    std::string player;
+    {
+        auto backend = SignedInBackend();
+        player = backend->PlayerId();
+        Await(*backend, backend->Save({{"user", R"({"Gold":7})"}}));
+    }
+    const auto file = _dir.Path() / "cloud.sqlite";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    SqliteCloudBackend backend(_dir.Path());
+    SignIn(backend);
+    const Values loaded = Await(backend, backend.Load({"user"}));
+    const std::string failedSave = CloudFailure(backend, backend.Save({{"user", "{}"}}));
+    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    EXPECT_EQ(backend.PlayerId(), player);
+    EXPECT_EQ(loaded, (Values{{"user", R"({"Gold":7})"}}));
+    EXPECT_NE(failedSave.find("readonly"), std::string::npos) << failedSave;
+}
+
+TEST_F(SqliteCloudBackendTest, AnExistingPlayerStartsWithoutAWrite) {
+    std::string player;
+    {
+        auto backend = SignedInBackend();
+        player = backend->PlayerId();
+        Await(*backend, backend->Save({{"user", R"({"Gold":7})"}}));
+    }
+    // Another connection holds the write lock: reads go on, any write would fail busy.
+    SqliteConnection writer(_dir.Path() / "cloud.sqlite");
+    writer.Execute("BEGIN IMMEDIATE");
+    CloudOptions options;
+    options.lockWaitMs = 100;
+
+    SqliteCloudBackend backend(_dir.Path(), options);
+    SignIn(backend);
+    EXPECT_EQ(backend.PlayerId(), player);
+    EXPECT_EQ(Await(backend, backend.Load({"user"})), (Values{{"user", R"({"Gold":7})"}}));
+    EXPECT_NE(CloudFailure(backend, backend.Save({{"user", "{}"}})).find("stayed locked"), std::string::npos);
+    writer.Execute("ROLLBACK");
+}
+
+// Holds the database's write lock from another connection, as a second run would.
+class LockHolder {
+public:
+    LockHolder(const std::filesystem::path& file, std::chrono::milliseconds holdFor)
+        : _db(file), _holdFor(holdFor) {
+        _db.Execute("BEGIN EXCLUSIVE");
+        _thread = std::thread([this] {
+            std::this_thread::sleep_for(_holdFor);
+            _db.Execute("COMMIT");
+        });
+    }
+    ~LockHolder() { _thread.join(); }
+
+private:
+    SqliteConnection _db;
+    std::chrono::milliseconds _holdFor;
+    std::thread _thread;
+};
+
+TEST_F(SqliteCloudBackendTest, ALockHeldElsewhereIsWaitedForUpToTheBound) {
+    { SignedInBackend(); }
+    const auto file = _dir.Path() / "cloud.sqlite";
+    CloudOptions options;
+    options.lockWaitMs = 300;
+    {
+        LockHolder brief(file, std::chrono::milliseconds(100));
+        auto backend = SignedInBackend(options);
+        Await(*backend, backend->Save({{"user", "{}"}}));
+        EXPECT_EQ(Await(*backend, backend->Load({"user"})), (Values{{"user", "{}"}}));
+    }
+    {
+        auto backend = SignedInBackend(options);
+        LockHolder stubborn(file, std::chrono::milliseconds(1500));
+        const auto began = std::chrono::steady_clock::now();
+        const std::string failure = CloudFailure(*backend, backend->Save({{"user", "[]"}}));
+        const auto waited = std::chrono::steady_clock::now() - began;
+        EXPECT_NE(failure.find("stayed locked"), std::string::npos) << failure;
+        EXPECT_GE(waited, std::chrono::milliseconds(250));
+        EXPECT_LT(waited, std::chrono::milliseconds(1400)) << "the wait is bounded";
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,48 @@ TEST_F(LocalPrefsTest, BrokenUtf8InOneValueDoesNotBlockLaterSaves) {
     EXPECT_EQ(reopened.GetString("good"), "Ёж");
     EXPECT_EQ(reopened.GetString("broken"), "abc\xEF\xBF\xBD");
     EXPECT_NE(ReadFile().find("Ёж"), std::string::npos);
+}
+
+TEST_F(LocalPrefsTest, AnUnreadableFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
+    const char* cases[] = {"not json at all", "{\"HealthRecovery\": ", "[1, 2, 3]",
+                           R"({"HealthRecovery": "2027-01-01T10:00:00.0000000+00:00", "TutorialLevel1": 1.5})"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        WriteFile(text);
+        LocalPrefs prefs(_dir);
+        EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName}) << "reading alone keeps the file as it is";
+        _errors.clear();
+
+        prefs.SetInt("TutorialLevel2", 0);
+        prefs.SetInt("TutorialLevel3", 0);
+
+        std::vector<std::string> files = FilesInDir();
+        std::sort(files.begin(), files.end());
+        ASSERT_EQ(files.size(), 2u) << testing::PrintToString(files);
+        EXPECT_EQ(files[0], LocalPrefs::FileName);
+        EXPECT_TRUE(files[1].starts_with("prefs.json.damaged-")) << files[1];
+        std::stringstream kept;
+        kept << std::ifstream(_dir / files[1]).rdbuf();
+        EXPECT_EQ(kept.str(), text);
+        EXPECT_EQ(LocalPrefs(_dir).GetInt("TutorialLevel3", -1), 0);
+        ASSERT_EQ(_errors.size(), 1u) << testing::PrintToString(_errors);
+        EXPECT_NE(_errors[0].find(files[1]), std::string::npos) << _errors[0];
+    }
+}
+
+TEST_F(LocalPrefsTest, AReadableOrMissingFileIsNotKeptAside) {
+    const char* cases[] = {"", R"({"HealthRecovery": "", "TutorialLevel1": 0})", nullptr};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text ? text : "no file");
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        if (text) WriteFile(text);
+        LocalPrefs prefs(_dir);
+        prefs.SetInt("TutorialLevel2", 0);
+        EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName});
+    }
 }
 
 }  // namespace

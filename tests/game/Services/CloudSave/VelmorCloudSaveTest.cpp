@@ -169,6 +169,10 @@ TEST_F(VelmorCloudSaveTest, TryLoadReadsTheStoredRecord) {
          R"({"Gold":600,"Crowns":3,"Health":5,"OpenedLevels":1,"Stars":0,"Helps":[)"
          R"({"Type":0,"Has":false},{"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})",
          rich},
+        {"values the usual serializers still convert",
+         R"({"Gold":"600","Stars":0.0,"IsAdsRemove":"false","Health":5,"OpenedLevels":1,"Helps":[)"
+         R"({"Type":"Magnet","Has":false},{"Type":"freeze","Has":0},{"Type":"2","Has":false},{"Type":3.0,"Has":false}]})",
+         rich},
         {"members in another letter case",
          R"({"gold":600,"STARS":0,"health":5,"openedlevels":1,"helps":[)"
          R"({"type":0,"has":false},{"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})",
@@ -190,8 +194,12 @@ TEST_F(VelmorCloudSaveTest, UnreadableTextIsSetAsideAndReadsAsNothing) {
                            "42",
                            R"({"Gold":"many"})",
                            R"({"Helps":{}})",
-                           R"({"Helps":[{"Type":0,"Has":1}]})",
-                           R"({"Gold":1)"};
+                           R"({"Helps":[{"Type":0,"Has":"1"}]})",
+                           R"({"Gold":1)",
+                           R"({"Gold":1e400})",
+                           R"({"Stars":"3000000000"})",
+                           R"({"Gold":5.5})",
+                           R"({"Helps":[{"Type":"Hammer"}]})"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         _cloud.PutValue("user", text);

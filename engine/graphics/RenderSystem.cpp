@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -95,22 +96,28 @@ void RenderSystem::DrawCanvases(CanvasLayer layer) {
         if (canvas->Layer() != layer) continue;
         const Camera* camera = canvas->PlaneCamera();
         if (!canvas->IsScreenSpace() && !camera) continue;  // a world-space canvas with no camera to show it
-        DrawUi(canvas->Owner(), camera, 1);
+        DrawUi(canvas->Owner(), camera, 1, std::nullopt);
     }
+    _list.ClearClip();
 }
 
-void RenderSystem::DrawUi(const GameObject& object, const Camera* camera, float alpha) {
+void RenderSystem::DrawUi(const GameObject& object, const Camera* camera, float alpha, std::optional<Rect> clip) {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
         if (group && group->IsAlive() && group->Enabled()) alpha *= group->Alpha();
     }
     if (alpha <= 0) return;  // nothing below can show
+    RectMask2D::Narrow(object, clip);
+    if (clip && clip->Empty()) return;  // masked out entirely
+    // Set per object: a sibling's subtree may have narrowed the list's clip since.
+    if (clip) _list.SetClip(clip->min, clip->size);
+    else _list.ClearClip();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(object.ComponentAt(i));
         if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(_list, camera, alpha);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawUi(*object.Child(i), camera, alpha);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawUi(*object.Child(i), camera, alpha, clip);
 }
 
 void RenderSystem::DrawAds() {

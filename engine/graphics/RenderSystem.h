@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/FramePhase.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ class World;
 // background as the clear colour; background root canvases (negative sorting order); world
 // sprites of active objects through the main camera, by sorting order, then farther z first,
 // then tree order; the other root canvases by sorting order, each in tree order with panel-group
-// alpha multiplied down; last, the ads the SDK shows (the bottom banner strip, a full-screen ad). A steady frame allocates nothing: storage is reused.
+// alpha multiplied down and clipped to the RectMask2D rects above (commands carry the clip; a
+// subtree masked out entirely adds none); last, the ads the SDK shows (the bottom banner strip, a full-screen ad). A steady frame allocates nothing: storage is reused.
 // Adds itself to the world's systems and removes itself when destroyed; the world must outlive it.
 class RenderSystem final : public IFrameSystem {
 public:
@@ -51,7 +54,7 @@ private:
     void CollectSprites(const GameObject& object);
     void DrawWorld(const Camera& camera);
     void DrawCanvases(CanvasLayer layer);
-    void DrawUi(const GameObject& object, const Camera* camera, float alpha);
+    void DrawUi(const GameObject& object, const Camera* camera, float alpha, std::optional<Rect> clip);
     void DrawAds();
 
     World& _world;

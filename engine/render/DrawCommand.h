@@ -19,6 +19,7 @@ struct StringRef {
 // One recorded command. Sprites use every geometry field; rects use position (top-left),
 // size and color; texts use position (rect top-left), size (rect size) and the text fields.
 // `string` is the texture key of a sprite or the UTF-8 of a text (read it with DrawList::StringOf).
+// A clipped command shows only inside its clip rect (canvas pixels, top-left corner and size).
 struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     Vec2 position;
@@ -34,6 +35,9 @@ struct DrawCommand {
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = false;
+    bool clipped = false;
+    Vec2 clipMin;
+    Vec2 clipSize;
 };
 
 }  // namespace engine

@@ -5,6 +5,28 @@ namespace engine {
 void DrawList::Clear() {
     _commands.clear();
     _strings.clear();
+    ClearClip();
+}
+
+void DrawList::SetClip(Vec2 min, Vec2 size) {
+    _clipped = true;
+    _clipMin = min;
+    _clipSize = size;
+}
+
+void DrawList::ClearClip() {
+    _clipped = false;
+    _clipMin = {};
+    _clipSize = {};
+}
+
+DrawCommand& DrawList::Add(DrawKind kind) {
+    DrawCommand& c = _commands.emplace_back();
+    c.kind = kind;
+    c.clipped = _clipped;
+    c.clipMin = _clipMin;
+    c.clipSize = _clipSize;
+    return c;
 }
 
 void DrawList::Reserve(std::size_t commands, std::size_t stringBytes) {
@@ -13,8 +35,7 @@ void DrawList::Reserve(std::size_t commands, std::size_t stringBytes) {
 }
 
 void DrawList::AddSprite(const SpriteDraw& sprite) {
-    DrawCommand& c = _commands.emplace_back();
-    c.kind = DrawKind::Sprite;
+    DrawCommand& c = Add(DrawKind::Sprite);
     c.position = sprite.position;
     c.size = sprite.size;
     c.rotation = sprite.rotation;
@@ -27,16 +48,14 @@ void DrawList::AddSprite(const SpriteDraw& sprite) {
 }
 
 void DrawList::AddRect(Vec2 min, Vec2 size, Color color) {
-    DrawCommand& c = _commands.emplace_back();
-    c.kind = DrawKind::Rect;
+    DrawCommand& c = Add(DrawKind::Rect);
     c.position = min;
     c.size = size;
     c.color = color;
 }
 
 void DrawList::AddText(const TextDraw& text) {
-    DrawCommand& c = _commands.emplace_back();
-    c.kind = DrawKind::Text;
+    DrawCommand& c = Add(DrawKind::Text);
     c.position = text.rectMin;
     c.size = text.rectSize;
     c.color = text.color;

@@ -21,6 +21,9 @@ public:
     // An axis-aligned solid rect; `min` is its top-left corner.
     void AddRect(Vec2 min, Vec2 size, Color color);
     void AddText(const TextDraw& text);
+    // Commands added from now on show only inside the rect (canvas pixels), until ClearClip.
+    void SetClip(Vec2 min, Vec2 size);
+    void ClearClip();
 
     const std::vector<DrawCommand>& Commands() const { return _commands; }
     std::size_t Size() const { return _commands.size(); }
@@ -32,9 +35,13 @@ public:
 
 private:
     StringRef Store(std::string_view text);
+    DrawCommand& Add(DrawKind kind);
 
     std::vector<DrawCommand> _commands;
     std::string _strings;
+    bool _clipped = false;
+    Vec2 _clipMin;
+    Vec2 _clipSize;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -27,11 +28,14 @@ bool Hit(const GameObject& object, Vec2 point) {
 }
 
 // In draw order; the caller reverses.
-void Walk(GameObject& object, Vec2 point, std::vector<GameObject*>& out) {
+void Walk(GameObject& object, Vec2 point, std::vector<GameObject*>& out, std::optional<Rect> clip) {
     // A group that does not block raycasts takes its whole subtree out of hit-testing.
     if (!object.ActiveInHierarchy() || !GroupsBlock(object)) return;
+    // Outside a mask nothing below it is seen, so nothing below it is hit.
+    RectMask2D::Narrow(object, clip);
+    if (clip && !clip->Contains(point)) return;
     if (Hit(object, point)) out.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), point, out);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), point, out, clip);
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ void GraphicRaycaster::Raycast(World& world, Vec2 screenPoint, std::vector<GameO
     std::vector<Canvas*> canvases;
     Canvas::RootCanvases(world, canvases);
     for (Canvas* canvas : canvases)
-        if (!layer || canvas->Layer() == *layer) Walk(canvas->Owner(), screenPoint, out);
+        if (!layer || canvas->Layer() == *layer) Walk(canvas->Owner(), screenPoint, out, std::nullopt);
     std::reverse(out.begin(), out.end());
 }
 

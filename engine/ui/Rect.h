@@ -14,6 +14,15 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
     }
+    constexpr bool Empty() const { return size.x <= 0 || size.y <= 0; }
+    // The part both rects cover; an empty rect (zero size) when they do not overlap.
+    constexpr Rect Overlap(const Rect& other) const {
+        const Vec2 lo{min.x > other.min.x ? min.x : other.min.x, min.y > other.min.y ? min.y : other.min.y};
+        const Vec2 a = Max(), b = other.Max();
+        const Vec2 hi{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+        if (hi.x <= lo.x || hi.y <= lo.y) return {lo, {0, 0}};
+        return {lo, hi - lo};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -150,6 +151,10 @@ void RectTransform::EnsureLaidOut() const {
 void RectTransform::Awake() {
     if (!_laidOut) Apply(_anchoredPosition);
 }
+
+void RectTransform::OnEnable() { LayoutGroup::ChildChanged(Owner()); }
+
+void RectTransform::OnDisable() { LayoutGroup::ChildChanged(Owner()); }
 
 void RectTransform::Fields(FieldVisitor& v) {
     // A copy of a live rect starts where the original stands now, not where its data put it.

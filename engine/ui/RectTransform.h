@@ -59,6 +59,9 @@ public:
 
 protected:
     void Awake() override;
+    // A layout group on the parent places its children again when one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool DrivenByCanvas() const;

@@ -3,10 +3,16 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleBurst.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/samples/TweenAlphaLoop.h"
 
 namespace engine {
@@ -26,6 +32,12 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text, RectTransform>("Text");
     ComponentRegistry::Register<UiParticleBurst, RectTransform>("UiParticleBurst");
     ComponentRegistry::Register<TweenAlphaLoop>("TweenAlphaLoop");
+    ComponentRegistry::Register<HorizontalLayoutGroup, RectTransform>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup, RectTransform>("VerticalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup, RectTransform>("GridLayoutGroup");
+    ComponentRegistry::Register<ContentSizeFitter, RectTransform>("ContentSizeFitter");
+    ComponentRegistry::Register<ScrollRect, RectTransform>("ScrollRect");
+    ComponentRegistry::Register<RectMask2D, RectTransform>("RectMask2D");
 }
 
 }  // namespace engine

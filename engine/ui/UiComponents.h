@@ -3,7 +3,8 @@
 namespace engine {
 
 // Registers the UI widgets for data: Canvas, RectTransform, CanvasGroup, Image, Text,
-// UiParticleBurst and the sample TweenAlphaLoop. Safe to call twice.
+// UiParticleBurst, the layout groups (Horizontal-, Vertical-, GridLayoutGroup),
+// ContentSizeFitter, ScrollRect, RectMask2D and the sample TweenAlphaLoop. Safe to call twice.
 void RegisterUiComponents();
 
 }  // namespace engine

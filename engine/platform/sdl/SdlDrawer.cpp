@@ -59,15 +59,35 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextC
 
 SdlDrawer::~SdlDrawer() = default;
 
+// The frame's clip is the letterboxed canvas; a clipped command narrows it for itself.
+void SdlDrawer::Clip(const DrawCommand& c, const Letterbox& box) {
+    Vec2 min = box.offset;
+    Vec2 max = box.offset + box.ViewportSize();
+    if (c.clipped) {
+        const Vec2 lo = box.ToOutput(c.clipMin), hi = box.ToOutput(c.clipMin + c.clipSize);
+        min = {std::max(min.x, lo.x), std::max(min.y, lo.y)};
+        max = {std::min(max.x, hi.x), std::min(max.y, hi.y)};
+    }
+    const int x0 = static_cast<int>(std::lround(min.x)), y0 = static_cast<int>(std::lround(min.y));
+    const SDL_Rect rect{x0, y0, std::max(0, static_cast<int>(std::lround(max.x)) - x0),
+                        std::max(0, static_cast<int>(std::lround(max.y)) - y0)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
 void SdlDrawer::Draw(const DrawList& list, const Letterbox& box) {
+    bool clipped = false;
     for (const DrawCommand& c : list.Commands()) {
         if (c.color.a <= 0) continue;
+        if (c.clipped || clipped) Clip(c, box);
+        clipped = c.clipped;
+        if (c.clipped && (c.clipSize.x <= 0 || c.clipSize.y <= 0)) continue;
         switch (c.kind) {
             case DrawKind::Rect: DrawRect(c, box); break;
             case DrawKind::Sprite: DrawSprite(c, list.StringOf(c), box); break;
             case DrawKind::Text: DrawText(c, list.StringOf(c), box); break;
         }
     }
+    if (clipped) Clip(DrawCommand{}, box);
 }
 
 void SdlDrawer::DrawRect(const DrawCommand& c, const Letterbox& box) {

@@ -26,6 +26,7 @@ public:
     void Draw(const DrawList& list, const Letterbox& box);
 
 private:
+    void Clip(const DrawCommand& c, const Letterbox& box);
     void DrawRect(const DrawCommand& c, const Letterbox& box);
     void DrawSprite(const DrawCommand& c, std::string_view key, const Letterbox& box);
     void DrawCopy(const DrawCommand& c, SDL_Texture* texture, Vec2 textureSize, const Letterbox& box);

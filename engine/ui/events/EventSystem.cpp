@@ -97,8 +97,13 @@ void EventSystem::Move(Vec2 position) {
         return;
     const PointerEventData data{position, position - g.lastPosition, g.pressPosition};
     g.lastPosition = position;
-    if (!g.dragging && (position - g.pressPosition).Length() >= _dragThreshold)
+    if (!g.dragging && (position - g.pressPosition).Length() >= _dragThreshold) {
         g.dragging = true;
+        // A drag taken by something else (a list scrolling under the finger) is no tap on
+        // what was pressed.
+        if (g.drag.Object() && g.drag.Object() != g.click.Object())
+            g.click = {};
+    }
     if (!g.dragging)
         return;
     g.drag.Deliver("OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });

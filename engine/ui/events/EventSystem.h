@@ -27,7 +27,8 @@ class World;
 //            pixels from the press point (a release frame never drags);
 //   up    -> at the release, wherever the pointer is;
 //   click -> at the release, when the object under the release point resolves to the
-//            same click handler as the press did.
+//            same click handler as the press did, and no drag went to another object
+//            (a button in a scroll view is not clicked by scrolling the view).
 // Inactive objects and disabled components take no part; a handler's exception is
 // logged and the frame goes on.
 // While the ads SDK shows a full-screen ad, its overlay takes every touch: nothing in the

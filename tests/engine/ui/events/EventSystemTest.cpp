@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/events/EventSystem.h"
@@ -173,6 +174,41 @@ TEST(EventSystem, EachEventKindBubblesToTheNearestAncestorWithAnEnabledHandlerOf
     midDown->SetEnabled(false);
     bed.Tap(OnA);
     EXPECT_EQ(bed.Take(), (Lines{"rootDown.Down", "leaf.Up", "root.Click"}));
+}
+
+TEST(EventSystem, ADragTakenByAnotherObjectEndsThePressWithoutAClick) {
+    struct Case {
+        const char* name;
+        float moved;
+        bool dragHandlerOnButton;
+        Lines heard;
+    };
+    // A button in a list: the list drags, the button clicks.
+    const Case cases[] = {
+        {"a tap", 0, false, {"button.Up", "button.Click"}},
+        {"moved less than the threshold", 8, false, {"button.Up", "button.Click"}},
+        {"the list dragged", 30, false, {"list.Drag", "button.Up"}},
+        {"the button dragged itself", 30, true, {"button.Drag", "button.Up", "button.Click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerBed bed;
+        GameObject* list = bed.Make("List");
+        GameObject* button = bed.Make("Button", list);
+        AddProbe<DragProbe>(list, "list");
+        AddProbe<UpProbe>(button, "button");
+        AddProbe<ClickProbe>(button, "button");
+        if (c.dragHandlerOnButton) AddProbe<DragProbe>(button, "button");
+        bed.front->Add(button, {0, 0}, {100, 100});
+        bed.Press({10, 10});
+        if (c.moved > 0) bed.MoveTo({10, 10 + c.moved});
+        bed.MoveTo({10, 10 + c.moved + 1});
+        bed.Release({10, 11 + c.moved});
+        Lines heard = bed.Take();
+        // Only the first drag of each gesture matters here.
+        heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 TEST(EventSystem, TopMostHitTakesThePressEvenWithoutHandlersSoWhatLiesUnderHearsNothing) {

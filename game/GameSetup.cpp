@@ -13,6 +13,7 @@
 #include "game/UI/Game/RegisterResultScreens.h"
 #include "game/Services/Analytics/QuillonActivator.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
+#include "game/Tutorial/RegisterTutorials.h"
 #include "game/UI/LoadingView/LoadingView.h"
 #include "game/_trash/GameTimeStop_Test.h"
 
@@ -32,6 +33,7 @@ void Setup(engine::World& world, engine::AssetDatabase& assets) {
     RegisterLevelUI();
     RegisterResultScreens();
     RegisterMonetization();
+    RegisterTutorials();
     // The analytics SDK starts before anything of the first scene exists.
     world.AddBeforeFirstSceneHook(&QuillonActivator::Activate);
 }

@@ -22,12 +22,17 @@ namespace {
 const char* OfferOpen = "wait-scene Game 30\nwait 1.5\n";
 const char* NewPlayerStart = "wait-scene Game 30\nwait 1.5\ntap-object Canvas/PurchaseScreen/Panel/Close\n";
 
+// Five items by hand; then level 1's tutorial holds the box for its magnet lesson: the first click
+// opens the purchase screen with the gold topped up to 400, the magnet bought for 300 carries the
+// last item home. A new player so leaves level 1 with 100 gold before the win's.
 std::string WinLevelOne() {
     std::string script = "tap-object Level1/Box\nwait 1\n";
-    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock", "Pan"})
+    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
         script += std::string("tap-object Level1/Box\nwait 1\ndrag-object ") + item + " Level1/Places/" + item +
                   "\nwait 0.3\n";
-    return script + "wait 1\n";
+    return script + "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 0.5\n"
+                    "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
+                    "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 2.5\n";
 }
 
 // A player on level 1 with this much gold and no booster.
@@ -69,8 +74,8 @@ TEST(LevelOutcome, TheCompletedScreensVideoPaysTheRoulettesMultipleOfTheWinGold)
                                "ad-finish\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     const int gold = Profile(run).at("Gold");
-    // The roulette's slots hold x2, x3 and x5 of the 50 a win pays.
-    EXPECT_TRUE(gold == 100 || gold == 150 || gold == 250) << gold;
+    // The roulette's slots hold x2, x3 and x5 of the 50 a win pays, on top of the 100 the tutorial left.
+    EXPECT_TRUE(gold == 200 || gold == 250 || gold == 350) << gold;
 }
 
 TEST(LevelOutcome, AVideoClosedEarlyPaysNothingAndNextStillPaysTheWinGold) {
@@ -81,17 +86,19 @@ TEST(LevelOutcome, AVideoClosedEarlyPaysNothingAndNextStillPaysTheWinGold) {
                                "expect-interactable Canvas/CompletedScreen/Next\n"
                                "tap-object Canvas/CompletedScreen/Next\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Gold"), 50);
+    EXPECT_EQ(Profile(run).at("Gold"), 150);
 }
 
 TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) {
     GameRun run;
     const std::string timer = "Canvas/MainScreen/Hud/Status/Timer/Text ";
-    const std::string script = std::string(NewPlayerStart) + "wait 148\n" +
+    // Level 1's tutorial holds the countdown until the offer closes, 148 seconds before, and hides
+    // its display and booster buttons: the return to play shows as the time-over screen's leaving.
+    const std::string script = std::string(NewPlayerStart) + "wait 149\n" +
                                "expect-interactable Canvas/TimeOverScreen/ForReward\n"
                                "tap-object Canvas/TimeOverScreen/ForReward\nwait 0.5\nad-finish\nwait 0.5\n"
-                               "expect-interactable Canvas/MainScreen/Boosters/Magnet\n"
-                               "expect-text " + timer + "00:59\n"
+                               "expect-not-interactable Canvas/TimeOverScreen/ForReward\n"
+                               "expect-inactive " + timer + "\n"
                                "wait 60\n"
                                "tap-object Canvas/TimeOverScreen/GiveUp\nwait 0.5\n"
                                "expect-interactable Canvas/LevelLostScreen/Restart\n"
@@ -121,10 +128,10 @@ TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
 TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
     GameRun run;
     StoreProfile(run, ProfileWithGold(450));
-    const std::string script = std::string(NewPlayerStart) + "wait 148\n" +
+    // Level 1's tutorial holds the countdown until the offer closes, 148 seconds before.
+    const std::string script = std::string(NewPlayerStart) + "wait 149\n" +
                                "tap-object Canvas/TimeOverScreen/ForGold\nwait 0.5\n"
-                               "expect-interactable Canvas/MainScreen/Boosters/Magnet\n"
-                               "expect-text Canvas/MainScreen/Hud/Status/Timer/Text 00:59\n"
+                               "expect-not-interactable Canvas/TimeOverScreen/ForGold\n"
                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     EXPECT_EQ(Profile(run).at("Gold"), 50);
@@ -132,13 +139,13 @@ TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
 
 TEST(LevelOutcome, AfterTheCoolDownTheNextLevelWaitsBehindAnInterstitialThePlayerCloses) {
     GameRun run;
-    // The pause menu holds the countdown while the interstitial's cool-down runs on real time.
-    const std::string script = std::string(NewPlayerStart) +
-                               "tap-object Canvas/MainScreen/Hud/Pause\nwait 185\n"
-                               "tap-object Canvas/PauseMenu/Panel/Resume\nwait 0.5\n" + WinLevelOne() +
+    // The offer's purchase screen holds the countdown while the interstitial's cool-down runs on
+    // real time (level 1's tutorial keeps the pause button away).
+    const std::string script = std::string(OfferOpen) + "wait 185\n"
+                               "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n" + WinLevelOne() +
                                "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n"
                                "expect-object Level1/Box\n"
                                "ad-close\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Gold"), 50);
+    EXPECT_EQ(Profile(run).at("Gold"), 150);
 }

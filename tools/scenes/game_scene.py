@@ -90,8 +90,11 @@ def canvas():
     hud = fragment("hud")
     background = next(o for o in hud if o["name"] == "Background")
     level_canvas = next(o for o in hud if o["name"] == CANVAS)
+    tutorial = next(o for o in level_canvas["children"] if o["name"] == "Tutorial")
+    tutorial["children"] = tutorials()
+    # The finger comes last so that it points over every screen, the purchase screen included.
     level_canvas["children"] += [purchase_screen()] + fragment("results") + [
-        obj("Effects", stretch()), templates()]
+        obj("Effects", stretch()), templates(), finger()]
     return [background, level_canvas]
 
 
@@ -106,9 +109,9 @@ def panel(title_key, title, height, *contents, y=None):
                + list(contents))
 
 
-def wide_button(name, y, key, value, sprite, *behaviours):
+def wide_button(name, y, key, value, sprite, *behaviours, extra=()):
     return button(name, 0, y, 320, 84, UI + sprite, *behaviours, anchor=(0.5, 0),
-                  children=[label("Label", 0, 0, 300, 70, value, 32, CREAM, key, anchor=(0.5, 0.5))])
+                  children=[label("Label", 0, 0, 300, 70, value, 32, CREAM, key, anchor=(0.5, 0.5))] + list(extra))
 
 
 def purchase_screen():
@@ -123,10 +126,80 @@ def purchase_screen():
                    obj("Icon", rect(0, 170, 140, 140, anchor=(0.5, 0)), image("sprites/boosters/Magnet.svg")),
                    obj("Description", rect(0, 290, 400, 100, anchor=(0.5, 0)),
                        text("", 26, INK, wrap=True)),
-                   wide_button("Buy", 390, "Buy", "Buy", "ButtonGreen.svg"),
+                   wide_button("Buy", 390, "Buy", "Buy", "ButtonGreen.svg", extra=[finger_anchor(128, 6, rotation=-70)]),
                    wide_button("Watch", 485, "WatchVideo", "Watch video", "Button.svg"),
                    button("Close", 200, -250, 64, 64, UI + "Close.svg", comp("StateChangeButton", _state=main),
                           anchor=(0.5, 0.5)))])
+
+
+# --- the tutorials of levels 1 to 3 ---------------------------------------------------------------
+BOOSTER_ROW = CANVAS + "/MainScreen/Boosters"
+TUTORIAL = CANVAS + "/Tutorial"
+FINGER = CANVAS + "/Finger"
+# The box's tap area on screen at the camera's authored size: x 205..335, y 627..731. The finger
+# reaches up to its bottom edge, so the freeze offer's panel (down to y 760) keeps its buttons clear.
+BOX_BOTTOM = (276, 728)
+
+
+def finger_anchor(x, y, rotation=-20, anchor=(0.5, 0.5)):
+    """Where the finger's tip rests; the hand leans in from the upper right."""
+    o = obj("FingerAnchor", rect(x, y, 10, 10, anchor=anchor))
+    o["transform"] = {"rotation": rotation}
+    return o
+
+
+def box_anchor():
+    o = obj("BoxAnchor", rect(BOX_BOTTOM[0], BOX_BOTTOM[1], 10, 10))
+    o["transform"] = {"rotation": 165}
+    return o
+
+
+def finger():
+    # The pivot is the tip of the index finger, so anchors and targets name the point touched.
+    return obj("Finger", comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.43, 0.94],
+                              anchoredPosition=[0, 0], sizeDelta=[80, 106]),
+               image(UI + "Finger.svg"),
+               comp("FingerIcon", _boxPosition=TUTORIAL + "/BoxAnchor",
+                    _magnetePosition=BOOSTER_ROW + "/Magnet/FingerAnchor",
+                    _freezPosition=BOOSTER_ROW + "/Freeze/FingerAnchor",
+                    _compassPosition=BOOSTER_ROW + "/Compass/FingerAnchor",
+                    _backlightPosition=BOOSTER_ROW + "/Backlight/FingerAnchor",
+                    _bueButtonPosition=CANVAS + "/PurchaseScreen/Panel/Buy/FingerAnchor",
+                    _parentCanvas=CANVAS, _canvasRect=CANVAS, _screenOffset=[0, 0]))
+
+
+def hint(level):
+    """The lesson of one level in a strip under the HUD; hidden on the other levels."""
+    return obj("Hint", rect(WIDTH / 2, 160, 520, 54), image(UI + "Panel.svg", color=[1, 1, 1, 0.9]),
+               comp("TutorialHint", _levelNumber=level),
+               children=[obj("Text", rect(0, 0, 500, 50, anchor=(0.5, 0.5)),
+                             text("", 19, INK, wrap=True),
+                             comp("LocalizedText", key="TutorialLevel%dHint" % level))])
+
+
+def tutorials():
+    pause = SCREENS + "MainScreen/Hud/Pause"
+    loupe = SCREENS + "MainScreen/Loupe"
+    common = dict(_helpButtonsConteiner=BOOSTER_ROW, _fingerIcon=FINGER)
+    return [
+        box_anchor(),
+        # Level 1 teaches the box, dragging and the magnet; the pause menu and the zoom stay away
+        # meanwhile. The freeze offer still comes a second in, as on every level.
+        obj("Level1", stretch(),
+            comp("TutorialLevel1", _levelNumber=1, _progressView=SCREENS + "MainScreen/Hud/Status",
+                 _startOpenButtons=0, _needFindItemCount=5, _openButtonIndex=0,
+                 _deactivesObjects=[pause, loupe], **common),
+            children=[hint(1)]),
+        obj("Level2", stretch(),
+            comp("TutorialLevel2", _levelNumber=2, _currentHelpButton=BOOSTER_ROW + "/Freeze",
+                 _startOpenButtons=2, _deactivesObjects=[], **common),
+            children=[hint(2)]),
+        obj("Level3", stretch(),
+            comp("TutorialLevel3", _levelNumber=3, _compasHelpButton=BOOSTER_ROW + "/Compass",
+                 _backlightHelpButton=BOOSTER_ROW + "/Backlight", _startOpenButtons=3,
+                 _deactivesObjects=[], **common),
+            children=[hint(3)]),
+    ]
 
 
 def templates():

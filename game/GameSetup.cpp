@@ -10,6 +10,7 @@
 #include "game/Game/RegisterLevelPlay.h"
 #include "game/Services/Monetization/RegisterMonetization.h"
 #include "game/UI/RegisterLevelUI.h"
+#include "game/UI/RegisterMainMenuUI.h"
 #include "game/UI/Game/RegisterResultScreens.h"
 #include "game/Services/Analytics/QuillonActivator.h"
 #include "game/Sounds/RegisterAudioAndLanguage.h"
@@ -31,6 +32,7 @@ void Setup(engine::World& world, engine::AssetDatabase& assets) {
     RegisterBoosters();
     RegisterAnimations();
     RegisterLevelUI();
+    RegisterMainMenuUI();
     RegisterResultScreens();
     RegisterMonetization();
     RegisterTutorials();

@@ -20,7 +20,7 @@ constexpr VerbShape Verbs[] = {
     {"expect-scene", 1, 1}, {"expect-object", 1, 1}, {"expect-no-object", 1, 1}, {"expect-log", 1, 99},
     {"set-time-scale", 1, 1}, {"expect-language", 1, 1},
     {"expect-text", 1, 99}, {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
-    {"expect-interactable", 1, 1}, {"expect-not-interactable", 1, 1},
+    {"expect-interactable", 1, 1}, {"expect-not-interactable", 1, 1}, {"expect-volume", 3, 3},
     {"ad-close", 0, 0}, {"ad-finish", 0, 0}, {"ad-fill", 2, 2}, {"ad-next", 2, 2},
 };
 
@@ -68,6 +68,7 @@ void Validate(const ScriptCommand& c, const std::string& name) {
                           " argument(s), got " + std::to_string(n));
     if (c.verb == "wait" || c.verb == "wait-frames" || c.verb == "advance-clock" || c.verb == "set-time-scale")
         CheckNumbers(c, name, {0});
+    if (c.verb == "expect-volume") CheckNumbers(c, name, {2});
     if (c.verb == "press" || c.verb == "move" || c.verb == "release" || c.verb == "tap") CheckNumbers(c, name, {0, 1});
     if (c.verb == "wait-scene") CheckNumbers(c, name, {1});
     if (c.verb == "ad-fill" || c.verb == "ad-next") CheckWord(c, name, 0, {"interstitial", "rewarded"});

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/app/Platform.h"
+#include "engine/audio/AudioMixerAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
@@ -151,6 +154,8 @@ void ScriptRunner::Check(const ScriptCommand& c) const {
         if (current != c.args[0]) Fail(c, "the language is '" + current + "'");
     } else if (v == "expect-text" || v == "expect-active" || v == "expect-inactive" || v.ends_with("interactable")) {
         CheckUi(c);
+    } else if (v == "expect-volume") {
+        CheckVolume(c);
     } else if (v == "expect-log") {
         std::string text;
         for (const auto& a : c.args) text += (text.empty() ? "" : " ") + a;
@@ -158,6 +163,21 @@ void ScriptRunner::Check(const ScriptCommand& c) const {
         for (const auto& line : _log) seen = seen || line.find(text) != std::string::npos;
         if (!seen) Fail(c, "no log line contains '" + text + "'");
     }
+}
+
+void ScriptRunner::CheckVolume(const ScriptCommand& c) const {
+    // The mixer asset is loaded once and shared, so this reads the very mixer the game sets.
+    float dB = 0;
+    bool exposed = false;
+    try {
+        exposed = Platform::Assets().Load<AudioMixerAsset>(c.args[0])->Mixer().GetFloat(c.args[1], dB);
+    } catch (const std::exception& e) {
+        Fail(c, e.what());
+    }
+    if (!exposed) Fail(c, "the mixer '" + c.args[0] + "' exposes no '" + c.args[1] + "'");
+    const double expected = std::stod(c.args[2]);
+    if (std::abs(dB - expected) > 0.01)
+        Fail(c, "'" + c.args[1] + "' is " + std::to_string(dB) + " dB, not " + c.args[2]);
 }
 
 void ScriptRunner::CheckUi(const ScriptCommand& c) const {

@@ -50,6 +50,7 @@ private:
     void StartTouch(const ScriptCommand& c);  // press, move, release, tap, drag
     void Check(const ScriptCommand& c) const;  // the expect- verbs
     void CheckUi(const ScriptCommand& c) const;  // text, activity, interactable
+    void CheckVolume(const ScriptCommand& c) const;  // an exposed mixer parameter, in dB
     void DriveAds(const ScriptCommand& c);  // the ad- verbs
     [[noreturn]] void Fail(const ScriptCommand& c, const std::string& what) const;
     GameObject* FindObject(const ScriptCommand& c, const std::string& path) const;

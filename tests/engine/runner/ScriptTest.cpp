@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Platform.h"
+#include "engine/audio/AudioMixerAsset.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/input/InputState.h"
 #include "engine/runner/ScriptRunner.h"
@@ -237,4 +240,24 @@ TEST_F(UiChecks, AdVerbsDriveTheAdsSdkAndFailWithoutAnAdOnScreenOrAnSdk) {
     drain();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(closed, 3);
+}
+
+TEST_F(UiChecks, VolumeCheckReadsTheSharedMixerAndNamesWhatItFound) {
+    RegisterAudioComponents();
+    t.files.Write("audio/Mixer.json", R"({"groups": [{"name": "Master", "volume": 0}, {"name": "Sounds",
+        "parent": "Master", "volume": 0}], "parameters": [{"name": "SoundsVolume", "group": "Sounds"}]})");
+    t.files.Write("audio/AudioMixer.json", R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
+    PlatformServices services = Platform::Services();
+    services.assets = &t.assets;
+    ScopedPlatform platform(services);
+    t.assets.Load<AudioMixerAsset>("audio/AudioMixer.json")->Mixer().SetFloat("SoundsVolume", -80);
+    Expect({
+        {"expect-volume audio/AudioMixer.json SoundsVolume -80", nullptr},
+        {"expect-volume audio/AudioMixer.json SoundsVolume 0",
+         "s:1: expect-volume: 'SoundsVolume' is -80.000000 dB, not 0"},
+        {"expect-volume audio/AudioMixer.json EffectsVolume 0",
+         "s:1: expect-volume: the mixer 'audio/AudioMixer.json' exposes no 'EffectsVolume'"},
+    });
+    EXPECT_NE(Run("expect-volume audio/None.json SoundsVolume 0")->find("s:1: expect-volume: "), std::string::npos);
+    EXPECT_THROW(Script::Parse("expect-volume audio/AudioMixer.json SoundsVolume loud\n", "s"), ScriptError);
 }

@@ -1,0 +1,11 @@
+#include "game/UI/SettingButtons/SoundsToogleButton.h"
+
+#include "game/Sounds/SoundsStorage.h"
+
+namespace game {
+
+void SoundsToogleButton::Apply(SoundsStorage& sounds, bool mute) {
+    sounds.MuteSounds(mute);
+}
+
+} // namespace game

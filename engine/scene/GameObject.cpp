@@ -97,7 +97,8 @@ Component* GameObject::AddComponentByType(const std::type_info& type) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) throw MissingArgumentError("component");
-    if (const ComponentType* t = ComponentRegistry::Find(typeid(*component)))
+    const Component& added = *component;  // typeid of a plain reference: no call inside it
+    if (const ComponentType* t = ComponentRegistry::Find(typeid(added)))
         for (const ComponentRequirement& req : t->requires_) AddRequired(req);
     Component* c = AttachComponent(std::move(component));
     if (IsLiveScene(_scene) && ActiveInHierarchy()) GetWorld().CreateOne(*c);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/data/FieldVisitor.h"
@@ -16,27 +18,24 @@ enum class HelpType : std::int32_t {
 
 } // namespace game
 
-// Data files name a booster kind by its declared name.
+// Data files, logs and analytics name a booster kind by its declared name: the one list of them.
 template <>
 struct engine::EnumNames<game::HelpType> {
     static constexpr const char* Names[] = {"Magnet", "Freeze", "Compass", "Backlight"};
 };
+static_assert(std::size(engine::EnumNames<game::HelpType>::Names) ==
+                  static_cast<std::size_t>(game::HelpType::Backlight) + 1,
+              "every booster kind has a name");
 
 namespace game {
 
 // The declared name ("Magnet"...); a value outside the enumeration gives its number.
 inline std::string ToString(HelpType value) {
-    switch (value) {
-    case HelpType::Magnet:
-        return "Magnet";
-    case HelpType::Freeze:
-        return "Freeze";
-    case HelpType::Compass:
-        return "Compass";
-    case HelpType::Backlight:
-        return "Backlight";
-    }
-    return std::to_string(static_cast<std::int32_t>(value));
+    const auto& names = engine::EnumNames<HelpType>::Names;
+    const auto index = static_cast<std::int32_t>(value);
+    if (index >= 0 && static_cast<std::size_t>(index) < std::size(names))
+        return names[index];
+    return std::to_string(index);
 }
 
 } // namespace game

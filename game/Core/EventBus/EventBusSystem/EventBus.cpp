@@ -58,7 +58,7 @@ class DispatchScope {
 void EventBus::Subscribe(IGlobalSubscriber& subscriber) {
     Registry& registry = Subscribers();
     for (const std::type_index& busInterface : EventBusHelper::GetSubscriberTypes(subscriber))
-        registry[busInterface].Add(subscriber);
+        registry[busInterface].Add(subscriber, subscriber.AsBusInterface(busInterface));
 }
 
 void EventBus::Unsubscribe(IGlobalSubscriber& subscriber) {
@@ -86,11 +86,11 @@ void EventBus::Dispatch(const std::type_info& busInterface, void* action, Invoke
     // reallocate, so walk by index.
     const std::size_t count = list->List.size();
     for (std::size_t i = 0; i < count; ++i) {
-        IGlobalSubscriber* subscriber = list->List[i];
-        if (subscriber == nullptr)
+        void* target = list->Targets[i];
+        if (target == nullptr)
             continue;
         try {
-            invoke(action, *subscriber);
+            invoke(action, target);
         } catch (const std::exception& e) {
             engine::LogException(DispatchName(busInterface), e);
         } catch (...) {

@@ -24,8 +24,10 @@ class EventBus {
         static_assert(std::is_invocable_v<TAction&, TSubscriber&>, "the action takes a TSubscriber&");
         using Action = std::remove_reference_t<TAction>;
         void* erased = const_cast<void*>(static_cast<const void*>(std::addressof(action)));
-        Dispatch(typeid(TSubscriber), erased, [](void* a, IGlobalSubscriber& subscriber) {
-            (*static_cast<Action*>(a))(dynamic_cast<TSubscriber&>(subscriber));
+        // The targets under typeid(TSubscriber) were made from TSubscriber pointers at
+        // subscribe time, so the cast back is exact.
+        Dispatch(typeid(TSubscriber), erased, [](void* a, void* target) {
+            (*static_cast<Action*>(a))(*static_cast<TSubscriber*>(target));
         });
     }
 
@@ -35,7 +37,7 @@ class EventBus {
     }
 
   private:
-    using Invoker = void (*)(void* action, IGlobalSubscriber& subscriber);
+    using Invoker = void (*)(void* action, void* target);
 
     static void Dispatch(const std::type_info& busInterface, void* action, Invoker invoke);
     static SubscribersList<IGlobalSubscriber>* Find(const std::type_info& busInterface);

@@ -26,6 +26,14 @@ template <BusInterface... TInterfaces> class GlobalSubscriber : public TInterfac
     std::vector<std::type_index> BusInterfaces() const override {
         return {std::type_index(typeid(TInterfaces))...};
     }
+    void* AsBusInterface(const std::type_index& busInterface) override {
+        void* found = nullptr;
+        ((found = found == nullptr && busInterface == std::type_index(typeid(TInterfaces))
+                      ? static_cast<void*>(static_cast<TInterfaces*>(this))
+                      : found),
+         ...);
+        return found;
+    }
 };
 
 } // namespace game::EventBusSystem

@@ -361,6 +361,64 @@ TEST_F(EventBus, ListOutlivesItsLastSubscriberAndRaisingItStaysSilent) {
     EXPECT_TRUE(Errors.empty());
 }
 
+// Interfaces that carry data and a subclass that puts another base first: every bus
+// interface sits at its own offset, so a raise must hand each handler the right base.
+struct IWide : virtual ebs::IGlobalSubscriber {
+    double WideData[3] = {1, 2, 3};
+    virtual void OnWide(std::vector<std::string>& heard) = 0;
+};
+struct INarrow : virtual ebs::IGlobalSubscriber {
+    char NarrowData = 'n';
+    virtual void OnNarrow(std::vector<std::string>& heard) = 0;
+};
+class WideAndNarrow : public ebs::GlobalSubscriber<IWide, INarrow> {
+  public:
+    explicit WideAndNarrow(std::string name) : Name(std::move(name)) {}
+    std::string Name;
+    void OnWide(std::vector<std::string>& heard) override {
+        heard.push_back(Name + ".Wide" + std::to_string(static_cast<int>(WideData[2])));
+    }
+    void OnNarrow(std::vector<std::string>& heard) override {
+        heard.push_back(Name + ".Narrow" + NarrowData);
+    }
+};
+struct Padding {
+    virtual ~Padding() = default;
+    long long Bytes[5] = {};
+};
+class PaddedSubclass : public Padding, public WideAndNarrow {
+  public:
+    PaddedSubclass() : WideAndNarrow("P") {}
+    void OnNarrow(std::vector<std::string>& heard) override {
+        heard.push_back("P.OwnNarrow" + std::string(1, NarrowData));
+    }
+};
+
+TEST_F(EventBus, EachHandlerGetsItsOwnObjectAsTheRaisedInterface) {
+    WideAndNarrow plain("W");
+    PaddedSubclass padded;
+    Bus::Subscribe(plain);
+    Bus::Subscribe(padded);
+    std::vector<std::string> heard;
+    std::vector<const void*> wides, narrows;
+    Bus::RaiseEvent<IWide>([&](IWide& s) {
+        wides.push_back(&s);
+        s.OnWide(heard);
+    });
+    Bus::RaiseEvent<INarrow>([&](INarrow& s) {
+        narrows.push_back(&s);
+        s.OnNarrow(heard);
+    });
+    Bus::Unsubscribe(plain);
+    Bus::Unsubscribe(padded);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"W.Wide3", "P.Wide3", "W.Narrown", "P.OwnNarrown"}));
+    EXPECT_EQ(wides, (std::vector<const void*>{static_cast<IWide*>(&plain), static_cast<IWide*>(&padded)}));
+    EXPECT_EQ(narrows,
+              (std::vector<const void*>{static_cast<INarrow*>(&plain), static_cast<INarrow*>(&padded)}));
+    EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(EventBus, UnsubscribingWhatIsNotRegisteredDoesNothing) {
     Recorder a("A", Journal), b("B", Journal);
     a.Subscribe();

@@ -71,4 +71,35 @@ TEST(SubscribersList, AddAppendsAlsoDuringADispatch) {
     EXPECT_EQ(f.list.List, (std::vector<int*>{&f.a, &f.b, &f.a, &f.c, &f.d, &f.d}));
 }
 
+// Each registration's dispatch target moves, empties and purges with its own slot.
+TEST(SubscribersList, TargetsStayPairedWithTheirSlots) {
+    int a = 0, b = 0, c = 0;
+    int ta = 0, tb = 0, tc = 0, ta2 = 0;
+    SubscribersList<int> list;
+    list.Add(a, &ta);
+    list.Add(b, &tb);
+    list.Add(a, &ta2);
+    list.Add(c, &tc);
+
+    list.Remove(a); // idle: erases the first registration of a with its target
+    EXPECT_EQ(list.List, (std::vector<int*>{&b, &a, &c}));
+    EXPECT_EQ(list.Targets, (std::vector<void*>{&tb, &ta2, &tc}));
+
+    list.Executing = true;
+    list.Remove(b);
+    list.Add(b, &tb);
+    EXPECT_EQ(list.List, (std::vector<int*>{nullptr, &a, &c, &b}));
+    EXPECT_EQ(list.Targets, (std::vector<void*>{nullptr, &ta2, &tc, &tb}));
+
+    list.Executing = false;
+    list.Cleanup();
+    EXPECT_EQ(list.List, (std::vector<int*>{&a, &c, &b}));
+    EXPECT_EQ(list.Targets, (std::vector<void*>{&ta2, &tc, &tb}));
+}
+
+TEST(SubscribersList, AddWithoutTargetMakesTheSubscriberItsOwnTarget) {
+    Fixture f;
+    EXPECT_EQ(f.list.Targets, (std::vector<void*>{&f.a, &f.b, &f.a, &f.c}));
+}
+
 } // namespace

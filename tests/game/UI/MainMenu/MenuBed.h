@@ -94,7 +94,11 @@ class MenuBed {
     }
     MenuBed(const MenuBed&) = delete;
     MenuBed& operator=(const MenuBed&) = delete;
-    ~MenuBed() { profiletest::Settle(); }
+    // The scene goes first: its views unsubscribe from the profile service on the way out.
+    ~MenuBed() {
+        w.t.world->Shutdown();
+        profiletest::Settle();
+    }
 
     static game::UserData Profile(int health, int openedLevels, int gold = 0, int stars = 0) {
         game::UserData user = profiletest::DefaultProfile();

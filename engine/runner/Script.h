@@ -15,10 +15,19 @@ struct ScriptCommand {
     // The line's text after the verb and its first `words` arguments, as written (inner
     // spaces kept), without the blanks around it: the TEXT of "expect-text PATH TEXT".
     std::string Rest(std::size_t words) const;
+
+    // Argument `at` read as the number the parser checked it to be; throws ScriptError
+    // naming the line if it is not one (a command built by hand).
+    double Number(std::size_t at) const;
+    long long WholeNumber(std::size_t at) const;
+
+    // "drag-object OBJECT X Y [SECONDS]" rather than "drag-object OBJECT TARGET [SECONDS]".
+    bool DragsToPoint() const;
 };
 
 // The line-based script the headless runner plays. '#' starts a comment; blank lines
-// are skipped. Parse errors throw ScriptError naming the line.
+// are skipped. Parse errors throw ScriptError naming the line; every numeric argument
+// is checked to be a decimal number within its range here, so running never meets a bad one.
 class Script {
 public:
     static Script Parse(const std::string& text, const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/runner/ScriptRunner.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioMixerAsset.h"
@@ -50,8 +51,15 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) const {
     throw ScriptError(_script.Name() + ":" + std::to_string(c.line) + ": " + c.verb + ": " + what);
 }
 
-long long ScriptRunner::FramesFor(double seconds) const {
-    return std::max<long long>(0, std::llround(seconds / _step));
+long long ScriptRunner::FramesFor(const ScriptCommand& c, std::size_t at, double fallback) const {
+    // Far past any real run, and low enough that the few frames added on top cannot overflow.
+    constexpr double MaxFrames = 4e18;
+    const double seconds = at < c.args.size() ? c.Number(at) : fallback;
+    const double frames = seconds / _step;
+    if (!(frames <= MaxFrames))
+        Fail(c, "'" + (at < c.args.size() ? c.args[at] : std::to_string(fallback)) +
+                    "' seconds are more frames than a run can count");
+    return std::max<long long>(0, std::llround(frames));
 }
 
 GameObject* ScriptRunner::FindObject(const ScriptCommand& c, const std::string& path) const {
@@ -68,7 +76,7 @@ Vec2 ScriptRunner::PointOf(const ScriptCommand& c, const GameObject& object) con
 }
 
 Vec2 ScriptRunner::ParsePoint(const ScriptCommand& c, std::size_t at) const {
-    return {std::stof(c.args[at]), std::stof(c.args[at + 1])};
+    return {static_cast<float>(c.Number(at)), static_cast<float>(c.Number(at + 1))};
 }
 
 ScriptRunner::State ScriptRunner::BeforeFrame() {
@@ -96,21 +104,25 @@ bool ScriptRunner::StartNext() {
 void ScriptRunner::StartCommand(const ScriptCommand& c) {
     const std::string& v = c.verb;
     if (v == "wait") {
-        _active.framesLeft = FramesFor(std::stod(c.args[0]));
+        _active.framesLeft = FramesFor(c, 0, 0);
     } else if (v == "wait-frames") {
-        _active.framesLeft = std::stoll(c.args[0]);
+        _active.framesLeft = c.WholeNumber(0);
     } else if (v == "wait-scene") {
-        _active.framesLeft = FramesFor(c.args.size() > 1 ? std::stod(c.args[1]) : 30.0) + 1;
+        _active.framesLeft = FramesFor(c, 1, 30.0) + 1;
         _active.phase = -1;  // checked each frame in Tick
     } else if (v == "advance-clock") {
         if (!_hooks.advanceClock) Fail(c, "this run has no device clock");
-        _hooks.advanceClock(std::stod(c.args[0]));
+        try {
+            _hooks.advanceClock(c.Number(0));
+        } catch (const std::out_of_range& e) {  // past year 9999 or before year 1
+            Fail(c, e.what());
+        }
     } else if (v == "screenshot") {
         if (!_hooks.screenshot || !_hooks.screenshot(c.args[0])) Fail(c, "could not write " + c.args[0]);
     } else if (v == "quit") {
         _quit = true;
     } else if (v == "set-time-scale") {
-        Time::SetTimeScale(std::stof(c.args[0]));
+        Time::SetTimeScale(static_cast<float>(c.Number(0)));
     } else if (v.starts_with("expect-")) {
         Check(c);
     } else if (v.starts_with("ad-")) {
@@ -132,11 +144,9 @@ void ScriptRunner::StartTouch(const ScriptCommand& c) {
         _active.framesLeft = 2;
     } else if (v == "drag-object") {
         _active.from = PointOf(c, *FindObject(c, c.args[0]));
-        const bool point = c.args.size() >= 3 && c.args[1].find_first_not_of("-0123456789.") == std::string::npos;
+        const bool point = c.DragsToPoint();
         _active.to = point ? ParsePoint(c, 1) : PointOf(c, *FindObject(c, c.args[1]));
-        const std::size_t secondsAt = point ? 3 : 2;
-        const double seconds = c.args.size() > secondsAt ? std::stod(c.args[secondsAt]) : 0.5;
-        _active.framesTotal = std::max<long long>(2, FramesFor(seconds));
+        _active.framesTotal = std::max<long long>(2, FramesFor(c, point ? 3 : 2, 0.5));
         _active.framesLeft = _active.framesTotal + 2;  // press, moves, release
     }
 }
@@ -175,7 +185,7 @@ void ScriptRunner::CheckVolume(const ScriptCommand& c) const {
         Fail(c, e.what());
     }
     if (!exposed) Fail(c, "the mixer '" + c.args[0] + "' exposes no '" + c.args[1] + "'");
-    const double expected = std::stod(c.args[2]);
+    const double expected = c.Number(2);
     if (std::abs(dB - expected) > 0.01)
         Fail(c, "'" + c.args[1] + "' is " + std::to_string(dB) + " dB, not " + c.args[2]);
 }

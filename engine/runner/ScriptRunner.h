@@ -56,7 +56,8 @@ private:
     GameObject* FindObject(const ScriptCommand& c, const std::string& path) const;
     Vec2 PointOf(const ScriptCommand& c, const GameObject& object) const;
     Vec2 ParsePoint(const ScriptCommand& c, std::size_t at) const;
-    long long FramesFor(double seconds) const;
+    // The frames argument `at` (seconds; `fallback` when absent) lasts at this run's step.
+    long long FramesFor(const ScriptCommand& c, std::size_t at, double fallback) const;
 
     Script _script;
     World& _world;

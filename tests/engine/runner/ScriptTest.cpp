@@ -10,6 +10,7 @@
 #include "engine/input/InputState.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/sdk/ads/AdsSdk.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -260,4 +261,116 @@ TEST_F(UiChecks, VolumeCheckReadsTheSharedMixerAndNamesWhatItFound) {
     });
     EXPECT_NE(Run("expect-volume audio/None.json SoundsVolume 0")->find("s:1: expect-volume: "), std::string::npos);
     EXPECT_THROW(Script::Parse("expect-volume audio/AudioMixer.json SoundsVolume loud\n", "s"), ScriptError);
+}
+
+namespace {
+
+// The error a script gets when parsed, or nothing when it parses.
+std::optional<std::string> ParseError(const std::string& text) {
+    try {
+        Script::Parse(text, "s.txt");
+        return std::nullopt;
+    } catch (const ScriptError& e) {
+        return std::string(e.what());
+    }
+}
+
+}  // namespace
+
+TEST(Script, NumbersOutsideWhatTheirArgumentMeansAreRejectedWithTheirLineNumber) {
+    using namespace std::string_literals;
+    const std::string frames = "a whole number of frames from 0 to 9223372036854775807, got ";
+    const std::string seconds = "a number of seconds from 0 to 1.79769e+308, got ";
+    const std::string coordinate = "a coordinate from -3.40282e+38 to 3.40282e+38, got ";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait-frames nan", "'wait-frames' expects a number, got 'nan'"},
+        {"wait-frames 1.5", "'wait-frames' expects " + frames + "'1.5'"},
+        {"wait-frames -5", "'wait-frames' expects " + frames + "'-5'"},
+        {"wait-frames 1e3", "'wait-frames' expects " + frames + "'1e3'"},
+        {"wait-frames 9223372036854775808", "'wait-frames' expects " + frames + "'9223372036854775808'"},
+        {"wait inf", "'wait' expects a number, got 'inf'"},
+        {"wait 0x10", "'wait' expects a number, got '0x10'"},
+        {"wait .", "'wait' expects a number, got '.'"},
+        {"wait -", "'wait' expects a number, got '-'"},
+        {"wait 1e", "'wait' expects a number, got '1e'"},
+        {"wait -5", "'wait' expects " + seconds + "'-5'"},
+        {"wait 1e309", "'wait' expects " + seconds + "'1e309'"},
+        {"wait \0005"s, "'wait' expects a number, got '\\x005'"},
+        {"\0wait 1"s, "unknown command '\\x00wait'"},
+        {"wait-scene Game inf", "'wait-scene' expects a number, got 'inf'"},
+        {"wait-scene Game -1", "'wait-scene' expects " + seconds + "'-1'"},
+        {"tap 1e39 20", "'tap' expects " + coordinate + "'1e39'"},
+        {"press 10 nan", "'press' expects a number, got 'nan'"},
+        {"move -1e39 0", "'move' expects " + coordinate + "'-1e39'"},
+        {"release 0 3.5e38", "'release' expects " + coordinate + "'3.5e38'"},
+        {"drag-object Box 10 1e39", "'drag-object' expects " + coordinate + "'1e39'"},
+        {"drag-object Box 10 20 nan", "'drag-object' expects a number, got 'nan'"},
+        {"drag-object Box 10 20 -1", "'drag-object' expects " + seconds + "'-1'"},
+        {"drag-object Box Slot -0.5", "'drag-object' expects " + seconds + "'-0.5'"},
+        {"drag-object Box Slot 0.5 1", "'drag-object' expects a number, got 'Slot'"},
+        {"set-time-scale -1", "'set-time-scale' expects a time scale from 0 to 3.40282e+38, got '-1'"},
+        {"set-time-scale 1e39", "'set-time-scale' expects a time scale from 0 to 3.40282e+38, got '1e39'"},
+        {"advance-clock 1.5e10", "'advance-clock' expects a number of minutes from -5.25896e+09 to 5.25896e+09, got '1.5e10'"},
+        {"advance-clock -inf", "'advance-clock' expects a number, got '-inf'"},
+        {"expect-volume audio/Mixer.json Sounds 1e39",
+         "'expect-volume' expects a volume in dB from -3.40282e+38 to 3.40282e+38, got '1e39'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseError("wait 1\n" + c.text + "\n"), std::optional<std::string>("s.txt:2: " + c.message));
+    }
+}
+
+TEST(Script, NumbersAtTheEdgesOfTheirRangeAreTaken) {
+    for (const char* text : {"wait 0", "wait .5", "wait 1.", "wait 1e-400", "wait-frames 0", "wait-frames +3",
+                             "wait-frames 9223372036854775807", "tap -10 +2.5E3", "drag-object Box 1e3 -0 2",
+                             "drag-object Box Slot 0", "set-time-scale 0", "advance-clock -5e9",
+                             "advance-clock 5.2e9", "expect-volume audio/Mixer.json Sounds -80"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseError(std::string(text) + "\n"), std::nullopt);
+    }
+}
+
+TEST(ScriptRunner, SpansTheRunCannotHoldNameTheLine) {
+    testing_support::TestWorld t;
+    t.world->CreateObject("Box");
+    DeviceClock clock(DateTime(2027, 1, 1, 0, 0, 0));
+    RunnerHooks hooks;
+    hooks.screenPointOf = [](const GameObject&) { return std::optional<Vec2>(Vec2{0, 0}); };
+    hooks.advanceClock = [&clock](double minutes) { clock.Advance(Duration::FromMinutes(minutes)); };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1e300", "s:1: wait: '1e300' seconds are more frames than a run can count"},
+        {"wait-scene Game 1e300", "s:1: wait-scene: '1e300' seconds are more frames than a run can count"},
+        {"drag-object Box 10 20 1e300", "s:1: drag-object: '1e300' seconds are more frames than a run can count"},
+        {"advance-clock 5.2e9", "s:1: advance-clock: date and time outside years 1..9999"},
+        {"advance-clock -5.2e9", "s:1: advance-clock: date and time outside years 1..9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputState input;
+        ScriptRunner runner(Script::Parse(std::string(c.text) + "\n", "s"), *t.world, input, 0.1f, hooks);
+        try {
+            runner.BeforeFrame();
+            ADD_FAILURE() << "ran";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(clock.Now(), DateTime(2027, 1, 1, 0, 0, 0));  // a failed jump leaves the clock alone
+}
+
+TEST(ScriptRunner, WaitFramesWaitsExactlyThatManyFrames) {
+    testing_support::TestWorld t;
+    InputState input;
+    ScriptRunner runner(Script::Parse("wait-frames +3\n", "s"), *t.world, input, 0.1f, {});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Running);
+    EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Finished);
 }

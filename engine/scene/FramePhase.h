@@ -2,12 +2,13 @@
 
 namespace engine {
 
-// The steps of one frame, in the order World::Step runs them.
+// The points of a frame at which World::Step hands control to registered systems, in the
+// order it reaches them. Component callbacks, routines and tweens run between these points
+// (World::Step lists the whole frame).
 enum class FramePhase {
-    Input,      // raw input -> UI events (pointer down/drag/up, clicks)
-    Tweens,     // tween update on scaled time, completions
-    Physics,    // overlaps -> trigger enter / exit
-    Draw,       // build and submit the frame's draw list
+    Input,    // first thing after main-thread work: raw input -> UI events
+    Physics,  // after tweens, before late update: overlaps -> trigger enter / exit
+    Draw,     // last, after the delete queue: build and submit the frame's draw list
 };
 
 // A subsystem the world steps at one phase of every frame.

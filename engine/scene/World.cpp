@@ -49,7 +49,6 @@ void World::Step(float unscaledDelta) {
     RunUpdates(false);
     _routines.ResumeFrame(Time::DeltaTime(), Time::UnscaledDeltaTime());
     _tweens->Update(Time::DeltaTime());
-    StepSystems(FramePhase::Tweens);
     StepSystems(FramePhase::Physics);
     RunUpdates(true);
     _routines.ResumeEndOfFrame();

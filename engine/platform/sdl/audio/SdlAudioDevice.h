@@ -9,8 +9,10 @@
 
 namespace engine {
 
+class SdlMixer;
+
 // The SDL_mixer output. It opens the system's audio device when made; when none
-// can be opened (no sound card, a CI box) it logs one line and acts like the
+// can be opened (no sound card, no SDL_mixer, a CI box) it logs one line and acts like the
 // recording device from then on, so the game runs the same with or without
 // sound. Every call is recorded either way. One per process: SDL_mixer is global.
 class SdlAudioDevice final : public IAudioDevice {
@@ -21,7 +23,7 @@ class SdlAudioDevice final : public IAudioDevice {
         std::string driver;
         int frequency = 44100;
         int outputChannels = 2;
-        int chunkSize = 1024;  // samples per mixing buffer: smaller means lower latency
+        int chunkSize = 1024; // samples per mixing buffer: smaller means lower latency
     };
 
     SdlAudioDevice();
@@ -51,14 +53,15 @@ class SdlAudioDevice final : public IAudioDevice {
     // Names this device on the handles it attaches to clips.
     const std::shared_ptr<const void> _identity = std::make_shared<char>('\0');
     RecordingAudioDevice _record;
+    std::shared_ptr<const SdlMixer> _mixer; // null when SDL_mixer could not be loaded
     bool _audioSubsystem = false;
     bool _mixerInit = false;
     bool _open = false;
     // Decoded chunks by full path; an empty entry remembers a clip that failed.
     std::unordered_map<std::string, std::shared_ptr<void>> _decoded;
-    std::unordered_map<int, int> _channelOf;  // source id -> mixer channel
+    std::unordered_map<int, int> _channelOf; // source id -> mixer channel
     std::vector<int> _freeChannels;
     int _channelCount = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,7 +108,7 @@ TEST_F(SdlAudioDeviceOpen, AClipThatCannotBeDecodedIsLoggedOnceAndCutsTheChannel
 
 TEST_F(SdlAudioDeviceOpen, EverySourceGetsItsOwnChannelAndReleaseFreesIt) {
     const auto music = Sound("sounds/MainMenuBackground.wav");
-    constexpr int Sources = 20;  // more than the channels allocated up front
+    constexpr int Sources = 20; // more than the channels allocated up front
     for (int id = 0; id < Sources; ++id)
         _device.PlayOn(id, *music, 0.0f, true);
     for (int id = 0; id < Sources; ++id)
@@ -131,5 +133,37 @@ TEST(SdlAudioDevice, ADecodedClipMayOutliveItsDevice) {
     EXPECT_EQ(next.IsPlaying(1), next.IsOpen());
 }
 
-}  // namespace
-}  // namespace engine
+// Closing must not sit out SDL's drain of the (silent) output: two buffers' length, here
+// 2 x 8192 samples at 44.1 kHz, about 370 ms.
+TEST(SdlAudioDevice, ClosingDoesNotWaitForTheOutputToDrain) {
+    SdlAudioDevice::Options options = Driver("dummy");
+    options.chunkSize = 8192;
+    auto device = std::make_unique<SdlAudioDevice>(options);
+    if (!device->IsOpen())
+        GTEST_SKIP() << "SDL's dummy audio driver did not open";
+    const auto clip = Sound("sounds/Win.wav");
+    device->PlayOn(1, *clip, 1.0f, true);
+    const auto start = std::chrono::steady_clock::now();
+    device.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+}
+
+// A device made while the last one is still closing waits for it, then works as usual; so does
+// a clip freed meanwhile.
+TEST(SdlAudioDevice, ADeviceMadeWhileTheLastIsClosingOpensAndPlays) {
+    auto clip = Sound("sounds/Win.wav");
+    for (int round = 0; round < 3; ++round) {
+        {
+            SdlAudioDevice device(Driver("dummy"));
+            device.Decode(*clip);
+            device.PlayOn(1, *clip, 1.0f, true);
+        }
+        clip = Sound("sounds/Win.wav"); // frees the old chunk while its device closes
+        SdlAudioDevice next(Driver("dummy"));
+        next.PlayOn(2, *clip, 1.0f, true);
+        EXPECT_EQ(next.IsPlaying(2), next.IsOpen()) << round;
+    }
+}
+
+} // namespace
+} // namespace engine

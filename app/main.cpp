@@ -25,7 +25,7 @@ std::unique_ptr<engine::SdlPlatform> OpenDisplay(const engine::CommandLine& opti
     return engine::SdlPlatform::Create(display);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine options;
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     // Declared after the application so that it goes before the application's world does.
     // A headless run has no audio device: its sources play into the application's recorder.
     std::unique_ptr<engine::SdlAudioDevice> audio;
-    if (!options.headless) audio = std::make_unique<engine::SdlAudioDevice>();
+    if (!options.headless)
+        audio = std::make_unique<engine::SdlAudioDevice>();
     engine::Application app(options);
     app.SetAudioDevice(audio.get());
     engine::SdlFrontend frontend(*display);

@@ -11,10 +11,10 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0;
 
-protected:
+  protected:
     void Update() override { angle += engine::Time::DeltaTime() * 90.0f; }
 };
 
@@ -30,11 +30,13 @@ void BM_FrameWith1000Components(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < 100; ++i) {
         engine::GameObject* o = world.CreateObject("Obj");
-        for (int k = 0; k < 10; ++k) o->AddComponent<Spinner>();
+        for (int k = 0; k < 10; ++k)
+            o->AddComponent<Spinner>();
     }
-    world.Step(1.0f / 60);  // first frames
+    world.Step(1.0f / 60); // first frames
     const long long before = bench::g_allocations.load();
-    for (auto _ : state) world.Step(1.0f / 60);
+    for (auto _ : state)
+        world.Step(1.0f / 60);
     state.counters["allocs/frame"] =
         static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
@@ -47,7 +49,8 @@ void BM_Start10000Routines(benchmark::State& state) {
         auto* host = world.CreateObject("Host")->AddComponent<Spinner>();
         engine::WaitForSeconds wait(0.5f);
         int beats = 0;
-        for (int i = 0; i < 10000; ++i) host->StartRoutine(Pulse(wait, beats));
+        for (int i = 0; i < 10000; ++i)
+            host->StartRoutine(Pulse(wait, beats));
         benchmark::DoNotOptimize(beats);
     }
 }
@@ -57,18 +60,20 @@ void BM_FrameWith10000RunningRoutines(benchmark::State& state) {
     engine::ComponentRegistry::Register<Spinner>("Spinner");
     engine::World world;
     auto* host = world.CreateObject("Host")->AddComponent<Spinner>();
-    engine::WaitForSeconds wait(1.0f / 60);  // resumes every frame
+    engine::WaitForSeconds wait(1.0f / 60); // resumes every frame
     int beats = 0;
-    for (int i = 0; i < 10000; ++i) host->StartRoutine(Pulse(wait, beats));
+    for (int i = 0; i < 10000; ++i)
+        host->StartRoutine(Pulse(wait, beats));
     world.Step(1.0f / 60);
     const long long before = bench::g_allocations.load();
-    for (auto _ : state) world.Step(1.0f / 60);
+    for (auto _ : state)
+        world.Step(1.0f / 60);
     state.counters["allocs/frame"] =
         static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(beats);
 }
 BENCHMARK(BM_FrameWith10000RunningRoutines);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

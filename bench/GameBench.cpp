@@ -23,7 +23,7 @@ using game::EventBusSystem::EventBus;
 using game::EventBusSystem::GlobalSubscriber;
 
 class Countdown final : public GlobalSubscriber<game::ITimer> {
-public:
+  public:
     int starts = 0;
     void OnFreezeOn() override {}
     void OnFreezeOff() override {}
@@ -37,9 +37,11 @@ void BM_EventBusDispatch(benchmark::State& state) {
         subscribers.push_back(std::make_unique<Countdown>());
         EventBus::Subscribe(*subscribers.back());
     }
-    for (auto _ : state) EventBus::RaiseEvent<game::ITimer>([](game::ITimer& t) { t.OnStartTimer(); });
-    state.SetItemsProcessed(state.iterations() * state.range(0));  // items = deliveries
-    for (auto& s : subscribers) EventBus::Unsubscribe(*s);
+    for (auto _ : state)
+        EventBus::RaiseEvent<game::ITimer>([](game::ITimer& t) { t.OnStartTimer(); });
+    state.SetItemsProcessed(state.iterations() * state.range(0)); // items = deliveries
+    for (auto& s : subscribers)
+        EventBus::Unsubscribe(*s);
 }
 BENCHMARK(BM_EventBusDispatch)->Arg(1)->Arg(16)->Arg(256);
 
@@ -61,12 +63,13 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         options.script = (dir / "one-frame.txt").string();
         engine::Application app(options);
         engine::NullFrontend frontend;
-        if (app.Run(frontend, game::Setup) != 0) state.SkipWithError("the game did not start");
+        if (app.Run(frontend, game::Setup) != 0)
+            state.SkipWithError("the game did not start");
     }
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -20,10 +20,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/IFrontend.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
-#include "engine/core/MainThreadQueue.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Frame {
 };
 
 class TimingFrontend final : public engine::IFrontend {
-public:
+  public:
     void PumpEvents(engine::InputState&) override {
         _start = Clock::now();
         _allocations = bench::g_allocations.load();
@@ -58,7 +58,7 @@ public:
 
     std::vector<Frame> frames;
 
-private:
+  private:
     Clock::time_point _start;
     long long _allocations = 0;
     std::string _scene;
@@ -66,10 +66,11 @@ private:
 
 // A copy of the game's assets whose catalogue starts with its largest level, so a new player lands in it.
 class LargestLevelFirst {
-public:
+  public:
     LargestLevelFirst() {
         std::string templ = (fs::temp_directory_path() / "marrowby-level-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(templ.data()))
+            throw std::runtime_error("mkdtemp failed");
         dir = templ;
         fs::copy(buildsettings::AssetsDir, dir / "assets", fs::copy_options::recursive);
         const fs::path catalogue = dir / "assets" / "data" / "LevelsFabric.json";
@@ -83,7 +84,7 @@ public:
     ~LargestLevelFirst() { fs::remove_all(dir); }
 
     fs::path dir;
-    std::string largest;  // the template's name, which its copy in the scene carries
+    std::string largest; // the template's name, which its copy in the scene carries
 };
 
 int ItemCount(const fs::path& assets, const std::string& level) {
@@ -91,7 +92,8 @@ int ItemCount(const fs::path& assets, const std::string& level) {
     for (const auto& child : json.at("root").at("children"))
         if (child.at("name") == "Box")
             for (const auto& box : child.at("children"))
-                if (box.at("name") == "Items") return static_cast<int>(box.at("children").size());
+                if (box.at("name") == "Items")
+                    return static_cast<int>(box.at("children").size());
     return 0;
 }
 
@@ -99,21 +101,24 @@ int ItemCount(const fs::path& assets, const std::string& level) {
 void StoreOwnerProfile(const fs::path& dataDir) {
     engine::SqliteCloudBackend cloud(dataDir, {0, false});
     auto wait = [](auto task) {
-        while (!task.IsCompleted()) engine::MainThreadQueue::Main().Drain();
+        while (!task.IsCompleted())
+            engine::MainThreadQueue::Main().Drain();
         return task.Result();
     };
     wait(cloud.InitializeServices());
     wait(cloud.SignInAnonymously());
-    wait(cloud.Save({{"user", R"({"Gold":0,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[)"
-                              R"({"Type":0,"Has":true},{"Type":1,"Has":true},{"Type":2,"Has":true},)"
-                              R"({"Type":3,"Has":true}]})"}}));
+    wait(cloud.Save(
+        {{"user", R"({"Gold":0,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[)"
+                  R"({"Type":0,"Has":true},{"Type":1,"Has":true},{"Type":2,"Has":true},)"
+                  R"({"Type":3,"Has":true}]})"}}));
 }
 
 std::vector<Frame> PlayLargestLevel(const LargestLevelFirst& assets, const fs::path& run) {
     const int items = ItemCount(assets.dir / "assets", assets.largest);
     const std::string box = assets.largest + "/Box";
     std::string script = "wait-scene Game 30\nwait 0.5\ntap-object " + box + "\nwait 1\n";
-    for (int i = 0; i < items; ++i) script += "tap-object " + box + "\nwait 0.6\n";
+    for (int i = 0; i < items; ++i)
+        script += "tap-object " + box + "\nwait 0.6\n";
     script += "tap-object Canvas/MainScreen/Boosters/Compass\nwait 0.2\n";
     script += "wait-frames " + std::to_string(SteadyFrames) + "\nquit\n";
     std::ofstream(run / "play.txt") << script;
@@ -126,13 +131,15 @@ std::vector<Frame> PlayLargestLevel(const LargestLevelFirst& assets, const fs::p
     options.script = (run / "play.txt").string();
     engine::Application app(options);
     TimingFrontend frontend;
-    if (app.Run(frontend, game::Setup) != 0) throw std::runtime_error("the scripted play failed");
+    if (app.Run(frontend, game::Setup) != 0)
+        throw std::runtime_error("the scripted play failed");
     return frontend.frames;
 }
 
 double Mean(const std::vector<double>& v) {
     double sum = 0;
-    for (double x : v) sum += x;
+    for (double x : v)
+        sum += x;
     return v.empty() ? 0 : sum / static_cast<double>(v.size());
 }
 
@@ -147,7 +154,8 @@ void BM_LargestLevel(benchmark::State& state) {
         // The level scene arrives in the last frame that changed the scene.
         double load = 0;
         for (const auto& f : frames)
-            if (f.sceneChanged) load = f.microseconds;
+            if (f.sceneChanged)
+                load = f.microseconds;
         // The steady window: the last frames, after the compass started (the first 10 settle).
         std::vector<double> logic;
         long long framesAllocating = 0, allocations = 0;
@@ -168,6 +176,6 @@ void BM_LargestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestLevel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

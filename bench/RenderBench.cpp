@@ -23,23 +23,26 @@ const char* const ItemColours[ItemKinds] = {"#e53935", "#43a047", "#1e88e5", "#f
 
 // Textures are written as SVG at start-up, so the benchmark carries no binary files.
 class BenchAssets {
-public:
+  public:
     BenchAssets() : _dir(std::filesystem::temp_directory_path() / "marrowby-render-bench") {
         std::filesystem::create_directories(_dir);
         for (int i = 0; i < ItemKinds; ++i) {
             _items.push_back("item" + std::to_string(i) + ".svg");
-            Write(_items.back(), "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96'><circle cx='48' "
-                                 "cy='48' r='44' fill='" + std::string(ItemColours[i]) + "'/></svg>");
+            Write(_items.back(),
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96'><circle cx='48' "
+                  "cy='48' r='44' fill='" +
+                      std::string(ItemColours[i]) + "'/></svg>");
         }
-        Write("ring.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'><circle cx='64' cy='64' "
-                          "r='54' fill='none' stroke='#ffcc00' stroke-width='16'/></svg>");
+        Write("ring.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'><circle cx='64' cy='64' "
+              "r='54' fill='none' stroke='#ffcc00' stroke-width='16'/></svg>");
     }
     ~BenchAssets() { std::filesystem::remove_all(_dir); }
 
     std::string Dir() const { return _dir.string(); }
     const std::string& Item(int i) const { return _items[static_cast<std::size_t>(i % ItemKinds)]; }
 
-private:
+  private:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(_dir / name) << text; }
 
     std::filesystem::path _dir;
@@ -50,27 +53,30 @@ private:
 void BuildFrame(DrawList& list, const BenchAssets& assets) {
     list.Clear();
     for (int i = 0; i < 500; ++i) {
-        list.AddSprite({.texture = assets.Item(i),
-                        .position = {static_cast<float>(20 + (i * 37) % 500), static_cast<float>(60 + (i * 53) % 840)},
-                        .size = {48, 48},
-                        .rotation = (i % 3 == 0) ? static_cast<float>(i % 360) : 0.0f,
-                        .flipX = i % 5 == 0});
+        list.AddSprite(
+            {.texture = assets.Item(i),
+             .position = {static_cast<float>(20 + (i * 37) % 500), static_cast<float>(60 + (i * 53) % 840)},
+             .size = {48, 48},
+             .rotation = (i % 3 == 0) ? static_cast<float>(i % 360) : 0.0f,
+             .flipX = i % 5 == 0});
     }
     for (int i = 0; i < 40; ++i)
-        list.AddRect({static_cast<float>(10 + (i % 4) * 130), static_cast<float>(10 + (i / 4) * 90)}, {120, 80},
-                     {0.1f, 0.1f, 0.2f, 0.6f});
+        list.AddRect({static_cast<float>(10 + (i % 4) * 130), static_cast<float>(10 + (i / 4) * 90)},
+                     {120, 80}, {0.1f, 0.1f, 0.2f, 0.6f});
     for (int i = 0; i < 20; ++i)
-        list.AddSprite({.texture = "ring.svg",
-                        .position = {static_cast<float>(40 + (i % 5) * 110), static_cast<float>(880 - (i / 5) * 70)},
-                        .size = {64, 64},
-                        .fill = {FillMethod::Radial360, FillOrigin::Top, 0.05f * static_cast<float>(i), true}});
+        list.AddSprite(
+            {.texture = "ring.svg",
+             .position = {static_cast<float>(40 + (i % 5) * 110), static_cast<float>(880 - (i / 5) * 70)},
+             .size = {64, 64},
+             .fill = {FillMethod::Radial360, FillOrigin::Top, 0.05f * static_cast<float>(i), true}});
     static const char* const Labels[] = {"Уровень 12", "00:59", "+1", "Level 12", "Подарок", "1250"};
     for (int i = 0; i < 40; ++i)
-        list.AddText({.text = Labels[i % 6],
-                      .rectMin = {static_cast<float>(10 + (i % 4) * 130), static_cast<float>(10 + (i / 4) * 90)},
-                      .rectSize = {120, 80},
-                      .fontSize = 24,
-                      .color = Color::White()});
+        list.AddText(
+            {.text = Labels[i % 6],
+             .rectMin = {static_cast<float>(10 + (i % 4) * 130), static_cast<float>(10 + (i / 4) * 90)},
+             .rectSize = {120, 80},
+             .fontSize = 24,
+             .color = Color::White()});
 }
 
 void BM_SoftwareFrame1080x1920(benchmark::State& state) {
@@ -90,10 +96,12 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
         renderer.EndFrame();
     };
     // The first frames load textures, render texts and grow the buffers.
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
 
     const long long before = bench::g_allocations.load();
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
     const long long made = bench::g_allocations.load() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(list.Size());
@@ -114,6 +122,6 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

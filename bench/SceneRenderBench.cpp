@@ -28,27 +28,30 @@ namespace {
 using namespace engine;
 
 constexpr int SpriteCount = 500;
-constexpr int UiCount = 100;  // half images, half texts
+constexpr int UiCount = 100; // half images, half texts
 constexpr int ItemKinds = 4;
 const char* const ItemColours[ItemKinds] = {"#e53935", "#43a047", "#1e88e5", "#fdd835"};
 
 // Pictures are written as SVG at start-up, so the benchmark carries no binary files.
 class BenchFiles {
-public:
+  public:
     BenchFiles() : _dir(std::filesystem::temp_directory_path() / "marrowby-scene-render-bench") {
         std::filesystem::create_directories(_dir);
         for (int i = 0; i < ItemKinds; ++i)
-            Write("item" + std::to_string(i) + ".svg",
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" )"
-                  R"(fill=")" + std::string(ItemColours[i]) + R"("/></svg>)");
-        Write("panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60"><rect x="2" y="2" )"
-                           R"(width="116" height="56" rx="10" fill="#334466" stroke="#ffffff" stroke-width="3"/></svg>)");
+            Write(
+                "item" + std::to_string(i) + ".svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" )"
+                R"(fill=")" +
+                    std::string(ItemColours[i]) + R"("/></svg>)");
+        Write("panel.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60"><rect x="2" y="2" )"
+              R"(width="116" height="56" rx="10" fill="#334466" stroke="#ffffff" stroke-width="3"/></svg>)");
     }
     ~BenchFiles() { std::filesystem::remove_all(_dir); }
 
     std::string Dir() const { return _dir.string(); }
 
-private:
+  private:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(_dir / name) << text; }
 
     std::filesystem::path _dir;
@@ -56,30 +59,33 @@ private:
 
 // 500 world sprites seen by a camera, then a screen canvas of 50 images and 50 labels.
 class BenchScene {
-public:
+  public:
     explicit BenchScene(const BenchFiles& files) : _assets(_world, files.Dir()) {
         RegisterEngineComponents();
         _assets.Attach(_world);
         GameObject* camera = _world.CreateObject("Main Camera");
         camera->GetTransform().SetPosition({0, 0, -10});
         camera->AddComponent<Camera>()->SetMainCamera(true);
-        for (int i = 0; i < SpriteCount; ++i) AddSprite(i);
+        for (int i = 0; i < SpriteCount; ++i)
+            AddSprite(i);
         GameObject* canvas = _world.CreateObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
-        for (int i = 0; i < UiCount; ++i) AddUi(*canvas, i);
-        _world.Step(1.0f / 60);  // first frame: starts, layout
+        for (int i = 0; i < UiCount; ++i)
+            AddUi(*canvas, i);
+        _world.Step(1.0f / 60); // first frame: starts, layout
     }
 
     World& GetWorld() { return _world; }
 
-private:
+  private:
     void AddSprite(int i) {
         GameObject* o = _world.CreateObject("Sprite" + std::to_string(i));
         o->GetTransform().SetPosition({-2.5f + static_cast<float>((i * 37) % 500) / 100.0f,
                                        -4.5f + static_cast<float>((i * 53) % 900) / 100.0f,
                                        static_cast<float>(i % 3)});
-        if (i % 3 == 0) o->GetTransform().SetRotationZ(static_cast<float>(i % 360));
+        if (i % 3 == 0)
+            o->GetTransform().SetRotationZ(static_cast<float>(i % 360));
         auto* renderer = o->AddComponent<SpriteRenderer>();
         renderer->SetSprite(_assets.Load<Sprite>("item" + std::to_string(i % ItemKinds) + ".svg"));
         renderer->SetSortingOrder(i % 4);
@@ -93,11 +99,14 @@ private:
         rect->SetAnchorMax({0, 0});
         rect->SetPivot({0, 0});
         rect->SetSizeDelta({120, 60});
-        rect->SetAnchoredPosition({static_cast<float>(10 + (i % 4) * 132), static_cast<float>(10 + (i / 4) * 37)});
+        rect->SetAnchoredPosition(
+            {static_cast<float>(10 + (i % 4) * 132), static_cast<float>(10 + (i / 4) * 37)});
         if (i % 2 == 0) {
             auto* image = o->AddComponent<Image>();
-            if (i % 4 == 0) image->SetSprite(_assets.Load<Sprite>("panel.svg"));
-            else image->SetColor({0.1f, 0.1f, 0.2f, 0.6f});
+            if (i % 4 == 0)
+                image->SetSprite(_assets.Load<Sprite>("panel.svg"));
+            else
+                image->SetColor({0.1f, 0.1f, 0.2f, 0.6f});
             return;
         }
         static const char* const Labels[] = {"Уровень 12", "00:59", "+1", "Level 12", "Подарок", "1250"};
@@ -114,7 +123,8 @@ void BM_SceneBuildDrawList(benchmark::State& state) {
     const BenchFiles files;
     BenchScene scene(files);
     RenderSystem system(scene.GetWorld(), false);
-    for (int i = 0; i < 3; ++i) system.Build();  // the first builds grow the storage
+    for (int i = 0; i < 3; ++i)
+        system.Build(); // the first builds grow the storage
 
     const long long before = bench::g_allocations.load();
     for (auto _ : state) {
@@ -145,16 +155,18 @@ void BM_SceneBuildAndDrawSoftware1080x1920(benchmark::State& state) {
         renderer.EndFrame();
     };
     // The first frames load textures, render texts and grow the buffers.
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
 
     const long long before = bench::g_allocations.load();
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(system.List().Size());
 }
 BENCHMARK(BM_SceneBuildAndDrawSoftware1080x1920)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -3,11 +3,11 @@
 namespace engine {
 class AssetDatabase;
 class World;
-}  // namespace engine
+} // namespace engine
 
 namespace game {
 
 // Registers the game's component and asset classes and its start-up hooks with the engine.
 void Setup(engine::World& world, engine::AssetDatabase& assets);
 
-}  // namespace game
+} // namespace game

@@ -17,8 +17,6 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/ui/ScreenPoint.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/platform/locale/DesktopLocaleBridge.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/scene/World.h"
@@ -27,16 +25,15 @@
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
 #include "engine/sdk/prefs/LocalPrefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/ui/ScreenPoint.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace engine {
 
 struct Application::Services {
     explicit Services(const CommandLine& o)
-        : prefs(o.dataDir),
-          cloud(o.dataDir, CloudOptions{3, !o.headless}),
-          analytics(o.dataDir),
-          locale(o.region),
-          assets(world, o.assetsDir) {}
+        : prefs(o.dataDir), cloud(o.dataDir, CloudOptions{3, !o.headless}), analytics(o.dataDir),
+          locale(o.region), assets(world, o.assetsDir) {}
 
     World world;
     InputState input;
@@ -54,11 +51,13 @@ struct Application::Services {
 };
 
 Application::Application(CommandLine options) : _options(std::move(options)) {
-    if (_options.assetsDir.empty()) _options.assetsDir = buildsettings::AssetsDir;
+    if (_options.assetsDir.empty())
+        _options.assetsDir = buildsettings::AssetsDir;
 }
 
 Application::~Application() {
-    if (_services) _services->world.Shutdown();
+    if (_services)
+        _services->world.Shutdown();
     // The cloud lets the work already asked for finish first: a save made before the end lands.
     _services.reset();
     // What is still queued for the main thread waits on services that are gone: dropping it ends
@@ -69,10 +68,13 @@ Application::~Application() {
 
 void Application::Boot(const GameSetup& setup) {
     std::filesystem::create_directories(_options.dataDir);
-    if (!_options.logFile.empty()) Log::SetFile(_options.logFile);
+    if (!_options.logFile.empty())
+        Log::SetFile(_options.logFile);
     Random::Global().SetSeed(_options.seed.value_or(Random::DefaultSeed));
-    if (!_options.now.empty()) DeviceClock::Main().SetNow(DateTime::ParseRoundTrip(_options.now));
-    else if (_options.headless) DeviceClock::Main().SetNow(DeviceClock::SystemNow());
+    if (!_options.now.empty())
+        DeviceClock::Main().SetNow(DateTime::ParseRoundTrip(_options.now));
+    else if (_options.headless)
+        DeviceClock::Main().SetNow(DeviceClock::SystemNow());
 
     _services = std::make_unique<Services>(_options);
     Services& s = *_services;
@@ -94,7 +96,8 @@ void Application::Boot(const GameSetup& setup) {
     RegisterEngineComponents();
     s.physics = Physics2D::Install(s.world);
     s.events = EventSystem::Install(s.world, s.input);
-    if (!_screenPointOf) _screenPointOf = &ScreenPoint::Of;
+    if (!_screenPointOf)
+        _screenPointOf = &ScreenPoint::Of;
     setup(s.world, s.assets);
 
     // The project file says which scene comes first and what lives for the whole process.
@@ -104,9 +107,11 @@ void Application::Boot(const GameSetup& setup) {
             throw DataError(_options.project + ": field '" + key + "' must be a text");
         return project[key].get<std::string>();
     };
-    if (project.contains("executionOrder")) s.assets.LoadExecutionOrder(text("executionOrder"));
+    if (project.contains("executionOrder"))
+        s.assets.LoadExecutionOrder(text("executionOrder"));
     s.world.RunBeforeFirstSceneHooks();
-    if (project.contains("projectContext")) s.world.BuildProjectScope(*s.assets.LoadTemplate(text("projectContext")));
+    if (project.contains("projectContext"))
+        s.world.BuildProjectScope(*s.assets.LoadTemplate(text("projectContext")));
     s.world.LoadScene(text("firstScene"));
     s.world.FlushSceneLoad();
 }
@@ -145,12 +150,14 @@ int Application::Loop(IFrontend& frontend) {
     while (!s.exit.IsRequested()) {
         if (runner) {
             const ScriptRunner::State state = runner->BeforeFrame();
-            if (state != ScriptRunner::State::Running) break;
+            if (state != ScriptRunner::State::Running)
+                break;
         } else {
             s.input.BeginFrame();
         }
         frontend.PumpEvents(s.input);
-        if (s.input.QuitRequested()) break;
+        if (s.input.QuitRequested())
+            break;
         float dt = step;
         if (!_options.headless) {
             const auto now = std::chrono::steady_clock::now();
@@ -170,4 +177,4 @@ int Application::Loop(IFrontend& frontend) {
     return 0;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -20,7 +20,7 @@ class World;
 // windowed on real time, or headless on a fixed step, as fast as the machine allows,
 // driven by a script. Returns the process exit code.
 class Application {
-public:
+  public:
     // Registers the game's components and asset classes and its before-first-scene hooks.
     using GameSetup = std::function<void(World& world, AssetDatabase& assets)>;
     // Maps an object to a screen point for tap-object (default: engine::ScreenPoint::Of).
@@ -34,7 +34,7 @@ public:
     // The sound output; without one (headless runs) sources play into a recording device.
     void SetAudioDevice(IAudioDevice* device) { _audioDevice = device; }
 
-private:
+  private:
     struct Services;
     void Boot(const GameSetup& setup);
     int Loop(IFrontend& frontend);
@@ -45,4 +45,4 @@ private:
     IAudioDevice* _audioDevice = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

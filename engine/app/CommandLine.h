@@ -10,15 +10,15 @@ namespace engine {
 // The runner's flags. Only the engine and the executable read these; the game never does.
 struct CommandLine {
     bool headless = false;
-    std::string script;    // --script FILE
-    std::optional<std::uint64_t> seed;  // --seed N
-    std::string dataDir;   // --data-dir DIR (default: the XDG data dir)
-    std::string logFile;   // --log FILE
-    std::string now;       // --now TIME, round-trip format "o"
-    std::optional<std::string> region;  // --region XX
-    std::string assetsDir; // --assets DIR (default: the build's assets folder)
-    std::string project = "Project.json";  // --project FILE, relative to the assets folder
-    double fps = 60;       // --fps N, the fixed step of headless runs
+    std::string script;                   // --script FILE
+    std::optional<std::uint64_t> seed;    // --seed N
+    std::string dataDir;                  // --data-dir DIR (default: the XDG data dir)
+    std::string logFile;                  // --log FILE
+    std::string now;                      // --now TIME, round-trip format "o"
+    std::optional<std::string> region;    // --region XX
+    std::string assetsDir;                // --assets DIR (default: the build's assets folder)
+    std::string project = "Project.json"; // --project FILE, relative to the assets folder
+    double fps = 60;                      // --fps N, the fixed step of headless runs
     int width = 540, height = 960;
     bool help = false;
 
@@ -29,8 +29,8 @@ struct CommandLine {
 };
 
 class CommandLineError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -22,4 +22,4 @@ void RegisterEngineComponents() {
     RegisterSampleComponents();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,4 +7,4 @@ namespace engine {
 // Safe to call twice.
 void RegisterEngineComponents();
 
-}  // namespace engine
+} // namespace engine

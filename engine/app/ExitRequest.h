@@ -7,7 +7,7 @@ namespace engine {
 // loop stops before its next frame; Application::Run prints the message and returns the code.
 // The first request wins. Main thread only.
 class ExitRequest {
-public:
+  public:
     // The process exit code for a start-up that could not reach the player's data.
     static constexpr int StartUpFailed = 4;
 
@@ -16,10 +16,10 @@ public:
     int Code() const { return _code; }
     const std::string& Message() const { return _message; }
 
-private:
+  private:
     bool _requested = false;
     int _code = 0;
     std::string _message;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -32,7 +32,7 @@ struct PlatformServices {
 };
 
 class Platform {
-public:
+  public:
     // Each throws MissingObjectError naming the service when none is installed.
     static World& GetWorld();
     static AssetDatabase& Assets();
@@ -49,13 +49,13 @@ public:
     static const PlatformServices& Services() { return s_services; }
     static void Install(const PlatformServices& services) { s_services = services; }
 
-private:
+  private:
     static inline PlatformServices s_services;
 };
 
 // Installs a set of services for a scope (tests) and puts the previous set back after.
 class ScopedPlatform {
-public:
+  public:
     explicit ScopedPlatform(const PlatformServices& services) : _previous(Platform::Services()) {
         Platform::Install(services);
     }
@@ -63,8 +63,8 @@ public:
     ScopedPlatform(const ScopedPlatform&) = delete;
     ScopedPlatform& operator=(const ScopedPlatform&) = delete;
 
-private:
+  private:
     PlatformServices _previous;
 };
 
-}  // namespace engine
+} // namespace engine

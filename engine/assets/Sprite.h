@@ -10,8 +10,8 @@ namespace engine {
 // A picture under assets/ (PNG or SVG). The renderer keys its texture by AssetPath();
 // the size is read from the file's header, so layout works without a renderer.
 class Sprite final : public Asset {
-public:
-    static constexpr float PixelsPerUnit = 100;  // world units are 100 sprite pixels
+  public:
+    static constexpr float PixelsPerUnit = 100; // world units are 100 sprite pixels
 
     Vec2 PixelSize() const { return _pixelSize; }
     Vec2 WorldSize() const { return _pixelSize / PixelsPerUnit; }
@@ -22,8 +22,8 @@ public:
     // Registers the loaders for .png and .svg.
     static void RegisterLoaders();
 
-private:
+  private:
     Vec2 _pixelSize;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -34,4 +34,4 @@ void AudioClip::SetHandle(const std::shared_ptr<const void>& device, std::shared
     _handle = std::move(handle);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // headers; an audio device decodes it on demand and may keep the result on the
 // clip as an opaque handle that only that device understands.
 class AudioClip final : public Asset {
-public:
+  public:
     // assetPath is relative to assets/ ("sounds/Win.wav"). Throws DataError naming
     // the file when it is missing or is not a WAV / Ogg Vorbis file.
     static std::shared_ptr<AudioClip> FromFile(const std::string& fullPath, const std::string& assetPath);
@@ -24,7 +24,7 @@ public:
     // The file name without folder and extension: "Win".
     std::string Name() const { return std::filesystem::path(AssetPath()).stem().string(); }
     const std::filesystem::path& FullPath() const { return _fullPath; }
-    double Duration() const { return _duration; }  // seconds
+    double Duration() const { return _duration; } // seconds
     int SampleRate() const { return _sampleRate; }
     int Channels() const { return _channels; }
 
@@ -34,7 +34,7 @@ public:
     const std::shared_ptr<void>& Handle(const std::shared_ptr<const void>& device) const;
     void SetHandle(const std::shared_ptr<const void>& device, std::shared_ptr<void> handle);
 
-private:
+  private:
     std::filesystem::path _fullPath;
     double _duration = 0.0;
     int _sampleRate = 0;
@@ -43,4 +43,4 @@ private:
     std::shared_ptr<void> _handle;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace {
 // The bytes of a sound file, read where the parser looks: a header walk touches a few dozen
 // bytes, not the whole file.
 class Bytes {
-public:
+  public:
     virtual ~Bytes() = default;
     virtual std::uint64_t Size() const = 0;
     // Up to `count` bytes from `at` (fewer at the end of the file).
@@ -19,20 +19,21 @@ public:
 };
 
 class MemoryBytes final : public Bytes {
-public:
+  public:
     explicit MemoryBytes(std::string_view bytes) : _bytes(bytes) {}
     std::uint64_t Size() const override { return _bytes.size(); }
     std::string Read(std::uint64_t at, std::size_t count) override {
-        if (at >= _bytes.size()) return {};
+        if (at >= _bytes.size())
+            return {};
         return std::string(_bytes.substr(static_cast<std::size_t>(at), count));
     }
 
-private:
+  private:
     std::string_view _bytes;
 };
 
 class FileBytes final : public Bytes {
-public:
+  public:
     explicit FileBytes(std::ifstream& in) : _in(in) {
         _in.seekg(0, std::ios::end);
         const std::streamoff end = _in.tellg();
@@ -40,7 +41,8 @@ public:
     }
     std::uint64_t Size() const override { return _size; }
     std::string Read(std::uint64_t at, std::size_t count) override {
-        if (at >= _size) return {};
+        if (at >= _size)
+            return {};
         std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, _size - at)), '\0');
         _in.clear();
         _in.seekg(static_cast<std::streamoff>(at));
@@ -49,7 +51,7 @@ public:
         return bytes;
     }
 
-private:
+  private:
     std::ifstream& _in;
     std::uint64_t _size = 0;
 };
@@ -163,7 +165,7 @@ AudioFileInfo ParseAny(Bytes& bytes, const std::string& name) {
     Fail(name, "neither a WAV nor an Ogg Vorbis file");
 }
 
-}  // namespace
+} // namespace
 
 AudioFileInfo AudioFileInfo::Parse(std::string_view bytes, const std::string& name) {
     MemoryBytes memory(bytes);
@@ -178,4 +180,4 @@ AudioFileInfo AudioFileInfo::Read(const std::filesystem::path& file, const std::
     return ParseAny(bytes, name);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ struct AudioFileInfo {
     Format format = Format::Wav;
     int sampleRate = 0;
     int channels = 0;
-    std::int64_t frames = 0;  // samples per channel
+    std::int64_t frames = 0; // samples per channel
 
     double Duration() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
 
@@ -25,4 +25,4 @@ struct AudioFileInfo {
     static AudioFileInfo Parse(std::string_view bytes, const std::string& name);
 };
 
-}  // namespace engine
+} // namespace engine

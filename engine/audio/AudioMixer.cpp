@@ -95,4 +95,4 @@ std::vector<std::string> AudioMixer::Parameters() const {
     return names;
 }
 
-}  // namespace engine
+} // namespace engine

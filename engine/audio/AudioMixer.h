@@ -47,8 +47,8 @@ class AudioMixer {
     // mixer's bypass (gain 1); an unknown one throws MissingObjectError.
     float EffectiveGain(const std::string& group) const;
 
-    std::vector<std::string> Groups() const;      // in the order they were added
-    std::vector<std::string> Parameters() const;  // sorted by name
+    std::vector<std::string> Groups() const;     // in the order they were added
+    std::vector<std::string> Parameters() const; // sorted by name
 
     // Raised after every volume change: SetFloat of an exposed name, SetGroupVolume.
     Event<> Changed;
@@ -56,7 +56,7 @@ class AudioMixer {
   private:
     struct Group {
         std::string name;
-        std::size_t parent;  // npos for the root
+        std::size_t parent; // npos for the root
         float volumeDb;
     };
     static constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
@@ -65,7 +65,7 @@ class AudioMixer {
 
     std::vector<Group> _groups;
     std::unordered_map<std::string, std::size_t> _groupIndex;
-    std::unordered_map<std::string, std::size_t> _parameters;  // name -> group index
+    std::unordered_map<std::string, std::size_t> _parameters; // name -> group index
 };
 
-}  // namespace engine
+} // namespace engine

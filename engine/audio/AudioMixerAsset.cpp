@@ -19,7 +19,8 @@ void AudioMixerAsset::Loaded(AssetDatabase& assets) {
 }
 
 void AudioMixerAsset::Read(AssetDatabase& assets) {
-    const std::string where = (AssetPath().empty() ? std::string("AudioMixerAsset") : AssetPath()) + ": definition";
+    const std::string where =
+        (AssetPath().empty() ? std::string("AudioMixerAsset") : AssetPath()) + ": definition";
     if (_definition.empty())
         throw DataError(where + ": missing");
     try {
@@ -34,4 +35,4 @@ void AudioMixerAsset::Fields(FieldVisitor& visitor) {
     Field(visitor, "definition", _definition);
 }
 
-}  // namespace engine
+} // namespace engine

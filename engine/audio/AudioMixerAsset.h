@@ -35,4 +35,4 @@ class AudioMixerAsset final : public Asset {
     std::optional<AudioMixer> _mixer;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -107,7 +107,7 @@ void ReadParameters(const Reader& r, const json& parameters, AudioMixer& mixer) 
     }
 }
 
-}  // namespace
+} // namespace
 
 AudioMixer AudioMixerLoader::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,4 +132,4 @@ AudioMixer AudioMixerLoader::FromJson(const nlohmann::json& root, const std::str
     return mixer;
 }
 
-}  // namespace engine
+} // namespace engine

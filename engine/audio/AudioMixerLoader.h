@@ -25,4 +25,4 @@ class AudioMixerLoader {
     static AudioMixer FromJson(const nlohmann::json& root, const std::string& fileName);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/IAudioDevice.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
@@ -18,7 +18,7 @@ float ClampVolume(float v) {
     return v < 1.0f ? v : 1.0f;
 }
 
-}  // namespace
+} // namespace
 
 AudioSource::~AudioSource() {
     // A world torn down without Shutdown skips OnDisable; the shared mixer must not keep us.
@@ -129,4 +129,4 @@ void AudioSource::OnDestroy() {
     _usedChannel = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,9 +29,9 @@ class AudioSource : public Component {
     // Throws MissingObjectError for a group the mixer does not have.
     void SetOutput(std::string group);
     float Volume() const { return _volume; }
-    void SetVolume(float volume);  // clamped to 0..1
+    void SetVolume(float volume); // clamped to 0..1
     bool Loop() const { return _loop; }
-    void SetLoop(bool loop) { _loop = loop; }  // takes effect at the next Play
+    void SetLoop(bool loop) { _loop = loop; } // takes effect at the next Play
     bool PlayOnAwake() const { return _playOnAwake; }
 
     // Starts the clip from its beginning, cutting whatever this source played.
@@ -64,8 +64,8 @@ class AudioSource : public Component {
     float _volume = 1.0f;
     bool _loop = false;
     bool _playOnAwake = false;
-    bool _usedChannel = false;  // the device knows this source: it must be stopped and released
+    bool _usedChannel = false; // the device knows this source: it must be stopped and released
     bool _listening = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,4 +14,4 @@ void RegisterAudioComponents() {
     AudioClip::RegisterLoaders();
 }
 
-}  // namespace engine
+} // namespace engine

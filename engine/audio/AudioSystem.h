@@ -6,4 +6,4 @@ namespace engine {
 // AudioMixerAsset data asset and the .wav / .ogg clip loaders. Safe to call twice.
 void RegisterAudioComponents();
 
-}  // namespace engine
+} // namespace engine

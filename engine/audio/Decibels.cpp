@@ -20,4 +20,4 @@ float Decibels::ToGain(float dB) {
     return std::pow(10.0f, level / 20.0f);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,4 +14,4 @@ struct Decibels {
     static float Clamp(float dB);
 };
 
-}  // namespace engine
+} // namespace engine

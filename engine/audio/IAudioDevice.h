@@ -26,4 +26,4 @@ class IAudioDevice {
     virtual void Release(int sourceId) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -46,4 +46,4 @@ void RecordingAudioDevice::Clear() {
     _channels.clear();
 }
 
-}  // namespace engine
+} // namespace engine

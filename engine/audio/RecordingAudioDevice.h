@@ -14,12 +14,12 @@ class RecordingAudioDevice final : public IAudioDevice {
   public:
     struct Play {
         int sourceId = 0;
-        std::string clip;  // the clip's AssetPath()
+        std::string clip; // the clip's AssetPath()
         float gain = 0.0f;
         bool loop = false;
     };
     struct Channel {
-        std::string clip;  // the last clip played, kept after Stop
+        std::string clip; // the last clip played, kept after Stop
         float gain = 0.0f;
         bool loop = false;
         bool playing = false;
@@ -45,4 +45,4 @@ class RecordingAudioDevice final : public IAudioDevice {
     std::map<int, Channel> _channels;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,19 +5,16 @@
 
 namespace engine {
 
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
 // A callable with an identity, so that it can be unsubscribed again.
 // Two delegates are equal when they bind the same method of the same object
 // (or the same free function, or the same explicit key for a lambda).
-template <class R, class... Args>
-class Delegate<R(Args...)> {
-public:
+template <class R, class... Args> class Delegate<R(Args...)> {
+  public:
     Delegate() = default;
 
-    template <auto Method, class T>
-    static Delegate Of(T* target) {
+    template <auto Method, class T> static Delegate Of(T* target) {
         Delegate d;
         d._target = target;
         d._stub = &MemberStub<T, Method>;
@@ -32,8 +29,7 @@ public:
     }
 
     // A lambda's identity is the key it is given (usually the subscribing object).
-    template <class F>
-    static Delegate Of(const void* key, F&& fn) {
+    template <class F> static Delegate Of(const void* key, F&& fn) {
         Delegate d;
         d._target = const_cast<void*>(key);
         d._fn = std::make_shared<std::function<R(Args...)>>(std::forward<F>(fn));
@@ -48,11 +44,10 @@ public:
         return a._target == b._target && a._stub == b._stub;
     }
 
-private:
+  private:
     using Stub = R (*)(const Delegate&, Args...);
 
-    template <class T, auto Method>
-    static R MemberStub(const Delegate& d, Args... args) {
+    template <class T, auto Method> static R MemberStub(const Delegate& d, Args... args) {
         return (static_cast<T*>(d._target)->*Method)(std::forward<Args>(args)...);
     }
     static R FreeStub(const Delegate& d, Args... args) {
@@ -65,4 +60,4 @@ private:
     std::shared_ptr<std::function<R(Args...)>> _fn;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-std::string ErrorTypeName(const std::exception& e) { return DemangledName(typeid(e).name()); }
+std::string ErrorTypeName(const std::exception& e) {
+    return DemangledName(typeid(e).name());
+}
 
 std::string DemangledName(const char* mangled) {
     int status = 0;
@@ -19,11 +21,13 @@ std::string DemangledName(const char* mangled) {
     // Drop leading lower-case namespaces ("engine::", "game::"): class names are unique enough.
     for (;;) {
         std::size_t i = 0;
-        while (i < name.size() && (std::islower(static_cast<unsigned char>(name[i])) || name[i] == '_')) ++i;
-        if (i == 0 || name.compare(i, 2, "::") != 0) break;
+        while (i < name.size() && (std::islower(static_cast<unsigned char>(name[i])) || name[i] == '_'))
+            ++i;
+        if (i == 0 || name.compare(i, 2, "::") != 0)
+            break;
         name.erase(0, i + 2);
     }
     return name;
 }
 
-}  // namespace engine
+} // namespace engine

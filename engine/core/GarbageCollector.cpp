@@ -9,4 +9,4 @@ void GarbageCollector::Collect() {
     malloc_trim(0);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,10 +24,14 @@ LogState& State() {
     return state;
 }
 
-}  // namespace
+} // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -41,7 +45,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // Copy: a sink may remove itself while we walk.
     auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(level, text);
+    for (auto& [id, sink] : sinks)
+        sink(level, text);
 }
 
 int Log::AddSink(Sink sink) {
@@ -58,10 +63,13 @@ void Log::RemoveSink(int id) {
 void Log::SetFile(const std::string& path) {
     LogState& s = State();
     s.file.reset();
-    if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!path.empty())
+        s.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderr(bool enabled) {
+    State().toStderr = enabled;
+}
 
 void LogException(std::string_view where, const std::exception& e) {
     std::string text(where);
@@ -76,4 +84,4 @@ void LogUnknownException(std::string_view where) {
     Log::Error(std::string(where) + ": unknown exception");
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ enum class LogLevel { Info, Error };
 // The engine's log: two levels, UTF-8 text, to stderr and optionally a file.
 // Sinks let tests and tools watch every line.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view text);
@@ -21,7 +21,7 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    static void SetFile(const std::string& path);  // empty path closes the file
+    static void SetFile(const std::string& path); // empty path closes the file
     static void SetStderr(bool enabled);
 };
 
@@ -29,4 +29,4 @@ public:
 void LogException(std::string_view where, const std::exception& e);
 void LogUnknownException(std::string_view where);
 
-}  // namespace engine
+} // namespace engine

@@ -54,7 +54,8 @@ void MainThreadQueue::Clear() {
         std::vector<Delayed> delayed;
         {
             std::lock_guard lock(_mutex);
-            if (_ready.empty() && _delayed.empty()) return;
+            if (_ready.empty() && _delayed.empty())
+                return;
             ready.swap(_ready);
             delayed.swap(_delayed);
         }
@@ -77,4 +78,4 @@ MainThreadQueue& MainThreadQueue::Main() {
     return queue;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Post() may be called from any thread; Drain() runs once a frame on the main thread.
 // A failure thrown by a posted function is logged and the frame goes on.
 class MainThreadQueue {
-public:
+  public:
     using Work = std::function<void()>;
 
     void Post(Work work);
@@ -27,7 +27,7 @@ public:
     // The process's queue, drained by the frame loop.
     static MainThreadQueue& Main();
 
-private:
+  private:
     struct Delayed {
         long long dueFrame;
         Work work;
@@ -39,4 +39,4 @@ private:
     long long _drains = 0;
 };
 
-}  // namespace engine
+} // namespace engine

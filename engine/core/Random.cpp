@@ -10,9 +10,11 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
-}  // namespace
+} // namespace
 
 void Random::SetSeed(std::uint64_t seed) {
     std::uint64_t x = seed;
@@ -45,19 +47,24 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 int Random::Next(int maxExclusive) {
-    if (maxExclusive <= 0) return 0;
+    if (maxExclusive <= 0)
+        return 0;
     // Rejection keeps every value equally likely.
     const std::uint32_t n = static_cast<std::uint32_t>(maxExclusive);
     const std::uint32_t limit = UINT32_MAX - UINT32_MAX % n;
     std::uint32_t r;
-    do r = NextU32(); while (r >= limit);
+    do
+        r = NextU32();
+    while (r >= limit);
     return static_cast<int>(r % n);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     const long long span = static_cast<long long>(maxExclusive) - minInclusive;
-    if (span > INT32_MAX) return minInclusive + static_cast<int>(NextU32() % static_cast<std::uint32_t>(span));
+    if (span > INT32_MAX)
+        return minInclusive + static_cast<int>(NextU32() % static_cast<std::uint32_t>(span));
     return minInclusive + Next(static_cast<int>(span));
 }
 
@@ -66,4 +73,4 @@ Random& Random::Global() {
     return global;
 }
 
-}  // namespace engine
+} // namespace engine

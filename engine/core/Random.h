@@ -5,7 +5,7 @@ namespace engine {
 
 // A small, fast, seedable generator (xoshiro128**). Same seed, same draws, on every machine.
 class Random {
-public:
+  public:
     static constexpr std::uint64_t DefaultSeed = 0x5EEDC0DEULL;
 
     Random() : Random(DefaultSeed) {}
@@ -24,9 +24,9 @@ public:
     // The one process-wide generator behind the engine's random ranges.
     static Random& Global();
 
-private:
+  private:
     std::uint32_t NextU32();
     std::uint32_t _s[4] = {};
 };
 
-}  // namespace engine
+} // namespace engine

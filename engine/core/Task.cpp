@@ -11,16 +11,18 @@ namespace {
 // A continuation handed to the main thread. Dropped unrun (the queue cleared at the end of a
 // run), it destroys a Task coroutine's frame, which abandons whatever that frame was making.
 class PendingResume {
-public:
-    PendingResume(std::coroutine_handle<> handle, bool ownedFrame) : _handle(handle), _ownedFrame(ownedFrame) {}
+  public:
+    PendingResume(std::coroutine_handle<> handle, bool ownedFrame)
+        : _handle(handle), _ownedFrame(ownedFrame) {}
     PendingResume(const PendingResume&) = delete;
     PendingResume& operator=(const PendingResume&) = delete;
     ~PendingResume() {
-        if (_handle && _ownedFrame) _handle.destroy();
+        if (_handle && _ownedFrame)
+            _handle.destroy();
     }
     void Run() { std::exchange(_handle, {}).resume(); }
 
-private:
+  private:
     std::coroutine_handle<> _handle;
     bool _ownedFrame;
 };
@@ -35,7 +37,7 @@ void LogFailure(const std::exception_ptr& failure) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void TaskStateBase::AddHandle() noexcept {
     AddRef();
@@ -50,15 +52,18 @@ void TaskStateBase::ReleaseHandle() noexcept {
         --_handles;
         report = _handles == 0 && _failure && !_observed && !_reported &&
                  _completed.load(std::memory_order_relaxed);
-        if (report) _reported = true;
+        if (report)
+            _reported = true;
     }
-    if (report) Report(_failure, true);
+    if (report)
+        Report(_failure, true);
     Release();
 }
 
 bool TaskStateBase::AddWaiter(TaskWaiter* waiter) {
     std::lock_guard lock(_mutex);
-    if (_completed.load(std::memory_order_relaxed)) return false;
+    if (_completed.load(std::memory_order_relaxed))
+        return false;
     waiter->next = _waiters;
     _waiters = waiter;
     return true;
@@ -69,7 +74,8 @@ void TaskStateBase::Observe() {
         std::lock_guard lock(_mutex);
         _observed = true;
     }
-    if (_failure) std::rethrow_exception(_failure);
+    if (_failure)
+        std::rethrow_exception(_failure);
 }
 
 bool TaskStateBase::Fail(std::exception_ptr failure, bool onMainThread) {
@@ -88,14 +94,15 @@ void TaskStateBase::Resume(TaskWaiter* waiters) {
     while (ordered) {
         // Read before posting: once posted, the main thread may resume and free the waiter.
         TaskWaiter* next = ordered->next;
-        MainThreadQueue::Main().Post(
-            [pending = std::make_shared<PendingResume>(ordered->handle, ordered->ownedFrame)] { pending->Run(); });
+        MainThreadQueue::Main().Post([pending = std::make_shared<PendingResume>(
+                                          ordered->handle, ordered->ownedFrame)] { pending->Run(); });
         ordered = next;
     }
 }
 
 void TaskStateBase::ReleaseProducer() noexcept {
-    if (_producers.fetch_sub(1, std::memory_order_acq_rel) == 1 && !IsCompleted()) Abandon();
+    if (_producers.fetch_sub(1, std::memory_order_acq_rel) == 1 && !IsCompleted())
+        Abandon();
 }
 
 void TaskStateBase::Abandon() noexcept {
@@ -109,7 +116,8 @@ void TaskStateBase::Abandon() noexcept {
     while (waiters) {
         TaskWaiter* next = waiters->next;
         // A foreign awaiter (a routine) belongs to its scheduler: it just never resumes.
-        if (waiters->ownedFrame) waiters->handle.destroy();
+        if (waiters->ownedFrame)
+            waiters->handle.destroy();
         waiters = next;
     }
     Release();
@@ -124,4 +132,4 @@ void TaskStateBase::Report(std::exception_ptr failure, bool onMainThread) {
     MainThreadQueue::Main().Post([failure] { LogFailure(failure); });
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

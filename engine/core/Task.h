@@ -25,16 +25,13 @@ namespace engine {
 //   the chain of awaiters. So a torn-down run leaves no suspended frame behind.
 // Start coroutines and keep Task objects on the main thread; only TaskCompletionSource may be
 // completed from another thread.
-template <class T = void>
-class Task;
+template <class T = void> class Task;
 
-template <class T>
-class TaskCompletionSource;
+template <class T> class TaskCompletionSource;
 
 namespace detail {
 
-template <class T>
-class TaskPromise;
+template <class T> class TaskPromise;
 
 // One suspended awaiter; it lives in the awaiting coroutine's frame, so waiting costs no allocation.
 struct TaskWaiter {
@@ -44,20 +41,19 @@ struct TaskWaiter {
     bool ownedFrame = false;
 };
 
-template <class P>
-inline constexpr bool IsTaskPromise = false;
-template <class T>
-inline constexpr bool IsTaskPromise<TaskPromise<T>> = true;
+template <class P> inline constexpr bool IsTaskPromise = false;
+template <class T> inline constexpr bool IsTaskPromise<TaskPromise<T>> = true;
 
 // Outcome, waiters and bookkeeping shared by a task's handles, its coroutine or its source.
 class TaskStateBase {
-public:
+  public:
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
 
     void AddRef() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
     void Release() noexcept {
-        if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
     }
     // Task objects are counted apart from other references: the last one going away with an
     // unobserved failure is one of the two moments it gets reported.
@@ -77,33 +73,35 @@ public:
 
     bool Fail(std::exception_ptr failure, bool onMainThread);
 
-protected:
+  protected:
     TaskStateBase() = default;
     virtual ~TaskStateBase() = default;
 
     // Stores the outcome with `store` unless already completed, then hands it to the waiters.
-    template <class Store>
-    bool Complete(Store&& store, bool onMainThread) {
+    template <class Store> bool Complete(Store&& store, bool onMainThread) {
         TaskWaiter* waiters = nullptr;
         bool report = false;
         {
             std::lock_guard lock(_mutex);
-            if (_completed.load(std::memory_order_relaxed)) return false;
+            if (_completed.load(std::memory_order_relaxed))
+                return false;
             store();
             waiters = std::exchange(_waiters, nullptr);
-            if (waiters) _observed = true;
+            if (waiters)
+                _observed = true;
             report = _failure && !waiters && _handles == 0;
             _reported = report;
             _completed.store(true, std::memory_order_release);
         }
         Resume(waiters);
-        if (report) Report(_failure, onMainThread);
+        if (report)
+            Report(_failure, onMainThread);
         return true;
     }
 
     std::exception_ptr _failure;
 
-private:
+  private:
     static void Resume(TaskWaiter* waiters);
     static void Report(std::exception_ptr failure, bool onMainThread);
     void Abandon() noexcept;
@@ -118,33 +116,31 @@ private:
     TaskWaiter* _waiters = nullptr;
 };
 
-template <class T>
-class TaskState final : public TaskStateBase {
-public:
+template <class T> class TaskState final : public TaskStateBase {
+  public:
     bool SetValue(T value, bool onMainThread) {
         return Complete([&] { _value.emplace(std::move(value)); }, onMainThread);
     }
     // Valid once completed without failure; never changes after that.
     const T& Value() const { return *_value; }
 
-private:
+  private:
     std::optional<T> _value;
 };
 
-template <>
-class TaskState<void> final : public TaskStateBase {
-public:
+template <> class TaskState<void> final : public TaskStateBase {
+  public:
     bool SetValue(bool onMainThread) {
         return Complete([] {}, onMainThread);
     }
     void Value() const {}
 };
 
-template <class T>
-class TaskAwaiter {
-public:
+template <class T> class TaskAwaiter {
+  public:
     explicit TaskAwaiter(TaskState<T>* state) : _state(state) {
-        if (!_state) throw std::logic_error("awaiting an empty task");
+        if (!_state)
+            throw std::logic_error("awaiting an empty task");
         _state->AddRef();
     }
     TaskAwaiter(const TaskAwaiter&) = delete;
@@ -152,25 +148,24 @@ public:
     ~TaskAwaiter() { _state->Release(); }
 
     bool await_ready() const noexcept { return _state->IsCompleted(); }
-    template <class Promise>
-    bool await_suspend(std::coroutine_handle<Promise> handle) {
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> handle) {
         _waiter.handle = handle;
         _waiter.ownedFrame = IsTaskPromise<Promise>;
         return _state->AddWaiter(&_waiter);
     }
     T await_resume() {
         _state->Observe();
-        if constexpr (!std::is_void_v<T>) return _state->Value();
+        if constexpr (!std::is_void_v<T>)
+            return _state->Value();
     }
 
-private:
+  private:
     TaskState<T>* _state;
     TaskWaiter _waiter;
 };
 
-template <class T>
-class TaskPromiseBase {
-public:
+template <class T> class TaskPromiseBase {
+  public:
     TaskPromiseBase() : _state(new TaskState<T>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
@@ -185,32 +180,30 @@ public:
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { _state->Fail(std::current_exception(), true); }
 
-protected:
+  protected:
     TaskState<T>* _state;
 };
 
-template <class T>
-class TaskPromise : public TaskPromiseBase<T> {
-public:
+template <class T> class TaskPromise : public TaskPromiseBase<T> {
+  public:
     void return_value(T value) { this->_state->SetValue(std::move(value), true); }
 };
 
-template <>
-class TaskPromise<void> : public TaskPromiseBase<void> {
-public:
+template <> class TaskPromise<void> : public TaskPromiseBase<void> {
+  public:
     void return_void() { _state->SetValue(true); }
 };
 
-}  // namespace detail
+} // namespace detail
 
-template <class T>
-class Task {
-public:
+template <class T> class Task {
+  public:
     using promise_type = detail::TaskPromise<T>;
 
     Task() noexcept = default;
     Task(const Task& other) noexcept : _state(other._state) {
-        if (_state) _state->AddHandle();
+        if (_state)
+            _state->AddHandle();
     }
     Task(Task&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
     Task& operator=(Task other) noexcept {
@@ -218,7 +211,8 @@ public:
         return *this;
     }
     ~Task() {
-        if (_state) _state->ReleaseHandle();
+        if (_state)
+            _state->ReleaseHandle();
     }
 
     template <class U = T>
@@ -251,14 +245,15 @@ public:
 
     // The result of a completed task; rethrows its failure (which counts as observing it).
     decltype(auto) Result() const {
-        if (!IsCompleted()) throw std::logic_error("task result read before the task completed");
+        if (!IsCompleted())
+            throw std::logic_error("task result read before the task completed");
         _state->Observe();
         return _state->Value();
     }
 
     detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(_state); }
 
-private:
+  private:
     friend class detail::TaskPromiseBase<T>;
     friend class TaskCompletionSource<T>;
 
@@ -267,9 +262,8 @@ private:
     detail::TaskState<T>* _state = nullptr;
 };
 
-template <class T>
-Task<T> detail::TaskPromiseBase<T>::get_return_object() {
+template <class T> Task<T> detail::TaskPromiseBase<T>::get_return_object() {
     return Task<T>(_state);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,9 +13,8 @@ namespace engine {
 // code still resumes on the main thread. Completing twice is a logic error (the Try forms return
 // false instead). When the last copy goes without completing, the task is abandoned (see Task):
 // that last copy must go on the main thread, as the awaiting frames are destroyed there and then.
-template <class T = void>
-class TaskCompletionSource {
-public:
+template <class T = void> class TaskCompletionSource {
+  public:
     TaskCompletionSource() : _state(new detail::TaskState<T>()) {}
     TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state) {
         _state->AddRef();
@@ -43,19 +42,22 @@ public:
 
     template <class U = T>
     requires(!std::is_void_v<U>) void SetResult(std::type_identity_t<U> value) {
-        if (!TrySetResult(std::move(value))) ThrowCompleted();
+        if (!TrySetResult(std::move(value)))
+            ThrowCompleted();
     }
     void SetResult() requires std::is_void_v<T> {
-        if (!TrySetResult()) ThrowCompleted();
+        if (!TrySetResult())
+            ThrowCompleted();
     }
     void SetException(std::exception_ptr failure) {
-        if (!TrySetException(std::move(failure))) ThrowCompleted();
+        if (!TrySetException(std::move(failure)))
+            ThrowCompleted();
     }
 
-private:
+  private:
     [[noreturn]] static void ThrowCompleted() { throw std::logic_error("task already completed"); }
 
     detail::TaskState<T>* _state;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,4 +17,4 @@ void Time::Reset() {
     s_timeScale = 1;
 }
 
-}  // namespace engine
+} // namespace engine

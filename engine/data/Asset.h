@@ -8,7 +8,7 @@ class FieldVisitor;
 
 // Something loaded from assets/ and shared by reference: data assets, sprites, clips.
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     const std::string& AssetPath() const { return _assetPath; }
     void SetAssetPath(std::string path) { _assetPath = std::move(path); }
@@ -18,8 +18,8 @@ public:
     // name further files reads and checks them here, so bad data fails the load (DataError).
     virtual void Loaded(AssetDatabase& assets) { (void)assets; }
 
-private:
+  private:
     std::string _assetPath;
 };
 
-}  // namespace engine
+} // namespace engine

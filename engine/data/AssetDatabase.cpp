@@ -7,8 +7,8 @@
 #include "engine/data/Asset.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/data/AssetRegistry.h"
-#include "engine/data/JsonFile.h"
 #include "engine/data/JsonFieldReader.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/TreeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +20,8 @@ namespace engine {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-AssetDatabase::AssetDatabase(World& world, std::string assetsDir) : _world(world), _assetsDir(std::move(assetsDir)) {}
+AssetDatabase::AssetDatabase(World& world, std::string assetsDir)
+    : _world(world), _assetsDir(std::move(assetsDir)) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -33,27 +34,30 @@ namespace {
 // Marks a file as being loaded for as long as it is, so that a file reached again through its
 // own fields is reported instead of recursing without end.
 class LoadingMark {
-public:
-    LoadingMark(std::unordered_map<std::string, bool>& loading, const std::string& assetPath, const char* what)
+  public:
+    LoadingMark(std::unordered_map<std::string, bool>& loading, const std::string& assetPath,
+                const char* what)
         : _loading(loading), _assetPath(assetPath) {
-        if (_loading[assetPath]) throw DataError(assetPath + ": " + what + " refers to itself");
+        if (_loading[assetPath])
+            throw DataError(assetPath + ": " + what + " refers to itself");
         _loading[assetPath] = true;
     }
-    ~LoadingMark() { _loading.erase(_assetPath); }  // a later load reports the same fault, not a loop
+    ~LoadingMark() { _loading.erase(_assetPath); } // a later load reports the same fault, not a loop
     LoadingMark(const LoadingMark&) = delete;
     LoadingMark& operator=(const LoadingMark&) = delete;
 
-private:
+  private:
     std::unordered_map<std::string, bool>& _loading;
     const std::string& _assetPath;
 };
 
-}  // namespace
+} // namespace
 
 json AssetDatabase::ReadJson(const std::string& assetPath) const {
     // Asset paths come from data: Resolve keeps them inside assets/.
     std::ifstream in(AssetFiles::Resolve(_assetsDir, assetPath));
-    if (!in) throw DataError(assetPath + ": cannot be opened in " + _assetsDir);
+    if (!in)
+        throw DataError(assetPath + ": cannot be opened in " + _assetsDir);
     return JsonFile::Parse(in, assetPath);
 }
 
@@ -87,7 +91,8 @@ std::shared_ptr<Asset> AssetDatabase::LoadDataAsset(const std::string& assetPath
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         throw DataError(assetPath + ": a data asset needs a \"type\"");
     const auto make = AssetRegistry::FindByName(doc["type"].get<std::string>());
-    if (!make) throw DataError(assetPath + ": unknown asset type '" + doc["type"].get<std::string>() + "'");
+    if (!make)
+        throw DataError(assetPath + ": unknown asset type '" + doc["type"].get<std::string>() + "'");
     std::shared_ptr<Asset> asset = make();
     asset->SetAssetPath(assetPath);
     ReadContext context{assetPath, nullptr, this, nullptr};
@@ -101,7 +106,8 @@ std::shared_ptr<Asset> AssetDatabase::LoadDataAsset(const std::string& assetPath
 }
 
 GameObject* AssetDatabase::LoadTemplate(const std::string& assetPath) {
-    if (auto it = _templates.find(assetPath); it != _templates.end()) return it->second;
+    if (auto it = _templates.find(assetPath); it != _templates.end())
+        return it->second;
     std::unique_ptr<GameObject> root;
     {
         const LoadingMark mark(_loading, assetPath, "template");
@@ -115,7 +121,8 @@ GameObject* AssetDatabase::LoadTemplate(const std::string& assetPath) {
 
 std::string AssetDatabase::TemplatePath(const GameObject& root) const {
     for (const auto& [path, object] : _templates)
-        if (object == &root) return path;
+        if (object == &root)
+            return path;
     return {};
 }
 
@@ -126,11 +133,13 @@ void AssetDatabase::BuildScene(Scene& scene) {
 
 void AssetDatabase::LoadExecutionOrder(const std::string& assetPath) {
     const json doc = ReadJson(assetPath);
-    if (!doc.is_object()) throw DataError(assetPath + ": expected {\"ComponentType\": order, ...}");
+    if (!doc.is_object())
+        throw DataError(assetPath + ": expected {\"ComponentType\": order, ...}");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         int order = 0;
         if (!JsonFieldReader::ToInt(*it, order))
-            throw DataError(assetPath + ", field '" + it.key() + "': expected a whole number, got " + it->dump());
+            throw DataError(assetPath + ", field '" + it.key() + "': expected a whole number, got " +
+                            it->dump());
         try {
             ComponentRegistry::SetExecutionOrder(it.key(), order);
         } catch (const DataError& e) {
@@ -144,4 +153,4 @@ void AssetDatabase::Attach(World& world) {
     world.SetTreeCloner([](const GameObject& source) { return TreeBuilder::Clone(source); });
 }
 
-}  // namespace engine
+} // namespace engine

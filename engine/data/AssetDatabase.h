@@ -17,7 +17,7 @@ class World;
 // binary assets by extension, templates (kept inert in the world's asset space) and
 // scenes (scenes/<Name>.json). Everything is loaded once and shared.
 class AssetDatabase {
-public:
+  public:
     AssetDatabase(World& world, std::string assetsDir);
     ~AssetDatabase();
 
@@ -27,8 +27,7 @@ public:
     // Throws DataError naming the file when it is missing, unreadable, outside assets/, a folder,
     // of another class, or (a data asset) reached again through its own fields.
     std::shared_ptr<Asset> Load(const std::string& assetPath, std::type_index expected);
-    template <class T>
-    std::shared_ptr<T> Load(const std::string& assetPath) {
+    template <class T> std::shared_ptr<T> Load(const std::string& assetPath) {
         return std::static_pointer_cast<T>(Load(assetPath, typeid(T)));
     }
     GameObject* LoadTemplate(const std::string& assetPath);
@@ -43,14 +42,15 @@ public:
     // Makes this database the world's scene builder and template copier.
     void Attach(World& world);
 
-private:
+  private:
     std::shared_ptr<Asset> LoadDataAsset(const std::string& assetPath);
 
     World& _world;
     std::string _assetsDir;
     std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
     std::unordered_map<std::string, GameObject*> _templates;
-    std::unordered_map<std::string, bool> _loading;  // files being loaded: catches ones that include themselves
+    std::unordered_map<std::string, bool>
+        _loading; // files being loaded: catches ones that include themselves
 };
 
-}  // namespace engine
+} // namespace engine

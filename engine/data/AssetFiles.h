@@ -6,7 +6,7 @@ namespace engine {
 // Where an asset path (relative to assets/, as data writes it) leads on disk. Data never
 // reaches outside the assets folder, and only regular files are assets.
 class AssetFiles {
-public:
+  public:
     // False for an absolute path or one with a ".." step.
     static bool StaysInside(const std::string& assetPath);
     // Throws DataError "<path>: asset paths must stay inside the assets folder" unless StaysInside.
@@ -16,4 +16,4 @@ public:
     static std::string Resolve(const std::string& assetsDir, const std::string& assetPath);
 };
 
-}  // namespace engine
+} // namespace engine

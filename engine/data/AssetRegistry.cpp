@@ -18,7 +18,7 @@ Tables& Get() {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void AssetRegistry::Add(const std::string& name, std::type_index type, Make make) {
     Get().byName[name] = std::move(make);
@@ -44,4 +44,4 @@ const AssetRegistry::Loader* AssetRegistry::FindLoader(const std::string& extens
     return it == Get().loaders.end() ? nullptr : &it->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,4 +24,4 @@ struct CloneTable {
     }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 void EventBinding::Invoke() const {
     for (const Call& call : calls) {
         Component* target = call.target.Get();
-        if (!target) continue;  // its object was destroyed: nothing to call
+        if (!target)
+            continue; // its object was destroyed: nothing to call
         MethodList methods;
         target->Methods(methods);
         const auto* fn = methods.Find(call.method);
@@ -21,4 +22,4 @@ void EventBinding::Invoke() const {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -22,4 +22,4 @@ struct EventBinding {
     bool Empty() const { return calls.empty(); }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,14 +16,13 @@ class Asset;
 struct EventBinding;
 
 // Names of an enum's values, in value order from 0, for data files and messages.
-template <class E>
-struct EnumNames;  // specialise: static constexpr const char* Names[] = {...};
+template <class E> struct EnumNames; // specialise: static constexpr const char* Names[] = {...};
 
 // A component's (or record's) fields, declared once in Fields(FieldVisitor&).
 // The same declaration serves data loading, writing (template copies), injection
 // and diagnostics: each visitor reads or writes the references it is handed.
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void Value(const char* name, int& v) = 0;
@@ -51,9 +50,9 @@ public:
 
     // Nested records and lists. A visitor that writes reports the list's size in `count`;
     // one that reads sets it, and the caller resizes before visiting the elements.
-    virtual bool BeginRecord(const char* name) = 0;  // false: skip the record
+    virtual bool BeginRecord(const char* name) = 0; // false: skip the record
     virtual void EndRecord() = 0;
-    virtual bool BeginList(const char* name, std::size_t& count) = 0;  // false: skip the list
+    virtual bool BeginList(const char* name, std::size_t& count) = 0; // false: skip the list
     virtual void BeginElement(std::size_t index) = 0;
     virtual void EndList() = 0;
 
@@ -61,4 +60,4 @@ public:
     virtual void SetOwner(const std::string& description) { (void)description; }
 };
 
-}  // namespace engine
+} // namespace engine

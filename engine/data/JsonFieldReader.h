@@ -16,17 +16,17 @@ struct CloneTable;
 
 // Where a reader resolves what fields refer to.
 struct ReadContext {
-    std::string file;                                            // named in every error
-    std::function<GameObject*(const std::string& path)> findObject;  // scene or template relative
+    std::string file;                                               // named in every error
+    std::function<GameObject*(const std::string& path)> findObject; // scene or template relative
     AssetDatabase* assets = nullptr;
-    const CloneTable* clone = nullptr;  // set when reading a template copy
+    const CloneTable* clone = nullptr; // set when reading a template copy
 };
 
 // Reads fields from JSON. Absent fields keep their defaults; a wrong kind of value, a
 // number the field cannot hold, an unknown field or a dangling reference throws
 // DataError naming the file, the object and the field.
 class JsonFieldReader final : public FieldVisitor {
-public:
+  public:
     JsonFieldReader(const nlohmann::json& fields, const ReadContext& context, std::string owner);
     // The reader keeps a pointer to `fields`: a temporary would dangle.
     JsonFieldReader(const nlohmann::json&& fields, const ReadContext& context, std::string owner) = delete;
@@ -55,7 +55,7 @@ public:
     void BeginElement(std::size_t index) override;
     void EndList() override;
 
-private:
+  private:
     struct Frame {
         const nlohmann::json* node;
         std::string path;
@@ -78,4 +78,4 @@ private:
     std::vector<Frame> _stack;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,38 +10,52 @@ namespace engine {
 
 using nlohmann::json;
 
-JsonFieldWriter::JsonFieldWriter(CloneTable* clone) : _clone(clone) { _stack.push_back(&_root); }
+JsonFieldWriter::JsonFieldWriter(CloneTable* clone) : _clone(clone) {
+    _stack.push_back(&_root);
+}
 
 void JsonFieldWriter::Put(const char* name, json value) {
     json& top = *_stack.back();
-    if (top.is_array()) top.push_back(std::move(value));
-    else top[name ? name : ""] = std::move(value);
+    if (top.is_array())
+        top.push_back(std::move(value));
+    else
+        top[name ? name : ""] = std::move(value);
 }
 
 void JsonFieldWriter::EnumValue(const char* name, int& v, const char* const* names, int count) {
-    if (v >= 0 && v < count) Put(name, names[v]);
-    else Put(name, v);
+    if (v >= 0 && v < count)
+        Put(name, names[v]);
+    else
+        Put(name, v);
 }
 
 json JsonFieldWriter::RefJson(EngineObject* target) {
-    if (!target) return nullptr;
+    if (!target)
+        return nullptr;
     if (_clone) {
         _clone->objects.push_back(target);
         return json{{"$ref", _clone->objects.size() - 1}};
     }
-    if (auto* go = dynamic_cast<GameObject*>(target)) return go->Path();
-    if (auto* c = dynamic_cast<Component*>(target)) return c->Owner().Path();
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        return go->Path();
+    if (auto* c = dynamic_cast<Component*>(target))
+        return c->Owner().Path();
     return nullptr;
 }
 
-void JsonFieldWriter::ObjectRef(const char* name, Ref<GameObject>& r) { Put(name, RefJson(r.Get())); }
+void JsonFieldWriter::ObjectRef(const char* name, Ref<GameObject>& r) {
+    Put(name, RefJson(r.Get()));
+}
 
 void JsonFieldWriter::ComponentRef(const char* name, Ref<Component>& r, std::type_index, IsA) {
     Put(name, RefJson(r.Get()));
 }
 
 void JsonFieldWriter::AssetRef(const char* name, std::shared_ptr<Asset>& a, std::type_index) {
-    if (!a) { Put(name, nullptr); return; }
+    if (!a) {
+        Put(name, nullptr);
+        return;
+    }
     if (_clone) {
         _clone->assets.push_back(a);
         Put(name, json{{"$asset", _clone->assets.size() - 1}});
@@ -69,7 +83,9 @@ bool JsonFieldWriter::BeginRecord(const char* name) {
     return true;
 }
 
-void JsonFieldWriter::EndRecord() { _stack.pop_back(); }
+void JsonFieldWriter::EndRecord() {
+    _stack.pop_back();
+}
 
 bool JsonFieldWriter::BeginList(const char* name, std::size_t&) {
     Put(name, json::array());
@@ -78,6 +94,8 @@ bool JsonFieldWriter::BeginList(const char* name, std::size_t&) {
     return true;
 }
 
-void JsonFieldWriter::EndList() { _stack.pop_back(); }
+void JsonFieldWriter::EndList() {
+    _stack.pop_back();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ struct CloneTable;
 // Writes fields to JSON. With a clone table, references and assets are written as
 // indices into it, so a template copy can point them at the copy's own objects.
 class JsonFieldWriter final : public FieldVisitor {
-public:
+  public:
     explicit JsonFieldWriter(CloneTable* clone = nullptr);
     const nlohmann::json& Result() const { return _root; }
 
@@ -22,8 +22,12 @@ public:
     void Value(const char* name, std::string& v) override { Put(name, v); }
     void Value(const char* name, Vec2& v) override { Put(name, nlohmann::json::array({v.x, v.y})); }
     void Value(const char* name, Vec3& v) override { Put(name, nlohmann::json::array({v.x, v.y, v.z})); }
-    void Value(const char* name, Color& v) override { Put(name, nlohmann::json::array({v.r, v.g, v.b, v.a})); }
-    void Value(const char* name, Color32& v) override { Put(name, nlohmann::json::array({v.r, v.g, v.b, v.a})); }
+    void Value(const char* name, Color& v) override {
+        Put(name, nlohmann::json::array({v.r, v.g, v.b, v.a}));
+    }
+    void Value(const char* name, Color32& v) override {
+        Put(name, nlohmann::json::array({v.r, v.g, v.b, v.a}));
+    }
     void EnumValue(const char* name, int& v, const char* const* names, int count) override;
     void ObjectRef(const char* name, Ref<GameObject>& r) override;
     void ComponentRef(const char* name, Ref<Component>& r, std::type_index type, IsA isA) override;
@@ -36,7 +40,7 @@ public:
     void BeginElement(std::size_t) override {}
     void EndList() override;
 
-private:
+  private:
     void Put(const char* name, nlohmann::json value);
     nlohmann::json RefJson(EngineObject* target);
 
@@ -45,4 +49,4 @@ private:
     std::vector<nlohmann::json*> _stack;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,11 +12,11 @@ namespace engine {
 // than MaxDepth, which every recursive reader of the document (copies, dumps, object trees)
 // would otherwise pay for with the stack.
 class JsonFile {
-public:
+  public:
     static constexpr std::size_t MaxDepth = 256;
 
     static nlohmann::json Parse(std::istream& in, const std::string& file);
     static nlohmann::json Parse(std::string_view text, const std::string& file);
 };
 
-}  // namespace engine
+} // namespace engine

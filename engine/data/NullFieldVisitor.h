@@ -5,7 +5,7 @@ namespace engine {
 
 // A visitor that touches nothing; derive and override what you care about.
 class NullFieldVisitor : public FieldVisitor {
-public:
+  public:
     void Value(const char*, int&) override {}
     void Value(const char*, float&) override {}
     void Value(const char*, bool&) override {}
@@ -27,4 +27,4 @@ public:
     void EndList() override {}
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,9 +14,10 @@ class Scene;
 // Builds object trees: from scene and template JSON, and as copies of existing trees.
 // Builds never run callbacks; the world does that when the tree joins a live scene.
 class TreeBuilder {
-public:
+  public:
     // Fills `scene` from the "objects" list of a scene file. Throws DataError.
-    static void BuildScene(Scene& scene, const nlohmann::json& doc, const std::string& file, AssetDatabase& assets);
+    static void BuildScene(Scene& scene, const nlohmann::json& doc, const std::string& file,
+                           AssetDatabase& assets);
     // A detached tree from a template file's "root". Throws DataError.
     static std::unique_ptr<GameObject> BuildTemplate(const nlohmann::json& doc, const std::string& file,
                                                      AssetDatabase& assets);
@@ -32,4 +33,4 @@ public:
     static void AddRoot(Scene& scene, std::unique_ptr<GameObject> root);
 };
 
-}  // namespace engine
+} // namespace engine

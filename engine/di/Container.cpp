@@ -7,7 +7,8 @@ namespace engine {
 void* Container::Resolve(std::type_index contract) const {
     for (const Container* c = this; c; c = c->_parent) {
         auto it = c->_services.find(contract);
-        if (it != c->_services.end()) return it->second;
+        if (it != c->_services.end())
+            return it->second;
     }
     return nullptr;
 }
@@ -20,4 +21,4 @@ void ContainerBuilder::Put(std::type_index contract, void* instance) {
     _target._services[contract] = instance;
 }
 
-}  // namespace engine
+} // namespace engine

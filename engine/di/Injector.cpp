@@ -9,8 +9,8 @@ namespace engine {
 void Injector::Inject(const char* name, void*& slot, std::type_index type) {
     slot = _scope.Resolve(type);
     if (!slot)
-        Log::Error("Injection: " + _owner + " field '" + name + "': no service " + DemangledName(type.name()) +
-                   " is registered in this scope");
+        Log::Error("Injection: " + _owner + " field '" + name + "': no service " +
+                   DemangledName(type.name()) + " is registered in this scope");
 }
 
-}  // namespace engine
+} // namespace engine

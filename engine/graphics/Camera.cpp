@@ -22,22 +22,25 @@ Vec2 Turn(Vec2 v, float degrees) {
 }
 
 Camera* FindIn(const GameObject& object, bool flaggedOnly) {
-    if (!object.ActiveInHierarchy()) return nullptr;
+    if (!object.ActiveInHierarchy())
+        return nullptr;
     if (Camera* c = object.GetComponent<Camera>();
         c && c->IsActiveAndEnabled() && (!flaggedOnly || c->IsMainCamera()))
         return c;
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (Camera* c = FindIn(*object.Child(i), flaggedOnly)) return c;
+        if (Camera* c = FindIn(*object.Child(i), flaggedOnly))
+            return c;
     return nullptr;
 }
 
 Camera* FindIn(const Scene& scene, bool flaggedOnly) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        if (Camera* c = FindIn(*scene.Root(i), flaggedOnly)) return c;
+        if (Camera* c = FindIn(*scene.Root(i), flaggedOnly))
+            return c;
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 float Camera::PixelsPerUnit() const {
     return Screen::Height / (2 * std::max(_orthographicSize, MinimumSize));
@@ -62,8 +65,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Camera* Camera::Main(World& world) {
     for (bool flaggedOnly : {true, false}) {
-        if (Camera* c = FindIn(world.ActiveScene(), flaggedOnly)) return c;
-        if (Camera* c = FindIn(world.PersistentScene(), flaggedOnly)) return c;
+        if (Camera* c = FindIn(world.ActiveScene(), flaggedOnly))
+            return c;
+        if (Camera* c = FindIn(world.PersistentScene(), flaggedOnly))
+            return c;
     }
     return nullptr;
 }
@@ -74,4 +79,4 @@ void Camera::Fields(FieldVisitor& v) {
     Field(v, "mainCamera", _mainCamera);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ class World;
 // A screen point's z is the depth in front of the camera: a camera at z = -10 maps depth 10 to
 // the plane z = 0. Data fields: "orthographicSize", "backgroundColor", "mainCamera".
 class Camera final : public Component {
-public:
+  public:
     // Half the view's height in world units; tweened for zooms.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
@@ -35,10 +35,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     float _orthographicSize = 5;
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1};
     bool _mainCamera = false;
 };
 
-}  // namespace engine
+} // namespace engine

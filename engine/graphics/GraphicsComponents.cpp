@@ -11,4 +11,4 @@ void RegisterGraphicsComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,27 +24,33 @@ constexpr Color AdBackground{0.08f, 0.08f, 0.10f, 1};
 constexpr Color AdLabel{0.85f, 0.85f, 0.85f, 1};
 
 bool DrawsBefore(const auto& a, const auto& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.z != b.z)
+        return a.z > b.z; // farther from the camera first
     return a.sequence < b.sequence;
 }
 
 void ForEachRoot(World& world, auto visit) {
     for (const Scene* scene : {&world.ActiveScene(), &world.PersistentScene()})
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i));
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            visit(*scene->Root(i));
 }
 
-}  // namespace
+} // namespace
 
 RenderSystem::RenderSystem(World& world, bool buildEachFrame)
     : _world(world), _buildEachFrame(buildEachFrame) {
     _world.AddSystem(FramePhase::Draw, this);
 }
 
-RenderSystem::~RenderSystem() { _world.RemoveSystem(this); }
+RenderSystem::~RenderSystem() {
+    _world.RemoveSystem(this);
+}
 
 void RenderSystem::Step(FramePhase phase) {
-    if (phase == FramePhase::Draw && _buildEachFrame) Build();
+    if (phase == FramePhase::Draw && _buildEachFrame)
+        Build();
 }
 
 void RenderSystem::Build() {
@@ -53,20 +59,23 @@ void RenderSystem::Build() {
     _clear = camera ? camera->BackgroundColor() : Color::Black();
     Canvas::RootCanvases(_world, _canvases);
     DrawCanvases(CanvasLayer::BehindWorld);
-    if (camera) DrawWorld(*camera);
+    if (camera)
+        DrawWorld(*camera);
     DrawCanvases(CanvasLayer::OverWorld);
     DrawAds();
     _builtFrame = _world.FrameIndex();
 }
 
 void RenderSystem::CollectSprites(const GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy())
+        return;
     const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
     if (r && r->IsActiveAndEnabled() && r->GetSprite()) {
         const float z = object.GetTransform().Position().z;
         _sprites.push_back({r, r->SortingOrder(), z, static_cast<std::uint32_t>(_sprites.size())});
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectSprites(*object.Child(i));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CollectSprites(*object.Child(i));
 }
 
 void RenderSystem::DrawWorld(const Camera& camera) {
@@ -93,47 +102,60 @@ void RenderSystem::DrawWorld(const Camera& camera) {
 
 void RenderSystem::DrawCanvases(CanvasLayer layer) {
     for (const Canvas* canvas : _canvases) {
-        if (canvas->Layer() != layer) continue;
+        if (canvas->Layer() != layer)
+            continue;
         const Camera* camera = canvas->PlaneCamera();
-        if (!canvas->IsScreenSpace() && !camera) continue;  // a world-space canvas with no camera to show it
+        if (!canvas->IsScreenSpace() && !camera)
+            continue; // a world-space canvas with no camera to show it
         DrawUi(canvas->Owner(), camera, 1, std::nullopt);
     }
     _list.ClearClip();
 }
 
-void RenderSystem::DrawUi(const GameObject& object, const Camera* camera, float alpha, std::optional<Rect> clip) {
-    if (!object.ActiveInHierarchy()) return;
+void RenderSystem::DrawUi(const GameObject& object, const Camera* camera, float alpha,
+                          std::optional<Rect> clip) {
+    if (!object.ActiveInHierarchy())
+        return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
-        if (group && group->IsAlive() && group->Enabled()) alpha *= group->Alpha();
+        if (group && group->IsAlive() && group->Enabled())
+            alpha *= group->Alpha();
     }
-    if (alpha <= 0) return;  // nothing below can show
+    if (alpha <= 0)
+        return; // nothing below can show
     RectMask2D::Narrow(object, clip);
-    if (clip && clip->Empty()) return;  // masked out entirely
+    if (clip && clip->Empty())
+        return; // masked out entirely
     // Set per object: a sibling's subtree may have narrowed the list's clip since.
-    if (clip) _list.SetClip(clip->min, clip->size);
-    else _list.ClearClip();
+    if (clip)
+        _list.SetClip(clip->min, clip->size);
+    else
+        _list.ClearClip();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(object.ComponentAt(i));
-        if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(_list, camera, alpha);
+        if (graphic && graphic->IsActiveAndEnabled())
+            graphic->Draw(_list, camera, alpha);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawUi(*object.Child(i), camera, alpha, clip);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        DrawUi(*object.Child(i), camera, alpha, clip);
 }
 
 void RenderSystem::DrawAds() {
     const AdsSdk* ads = Platform::Services().ads;
-    if (!ads) return;
+    if (!ads)
+        return;
     if (const std::optional<AdType> shown = ads->AdOnScreen()) {
         // The simulated SDK counts frames; the countdown is shown in seconds of a 60 Hz frame.
         const int frames = ads->FramesUntilClosable();
         AdOverlay::Draw(_list, *shown, ads->AdProgress(), (frames + 59) / 60);
         return;
     }
-    if (!ads->BannerVisible()) return;
+    if (!ads->BannerVisible())
+        return;
     const Vec2 min{0, Screen::Height - BannerHeight};
     const Vec2 size{Screen::Width, BannerHeight};
     _list.AddRect(min, size, AdBackground);
     _list.AddText({.text = "Ad", .rectMin = min, .rectSize = size, .fontSize = 32, .color = AdLabel});
 }
 
-}  // namespace engine
+} // namespace engine

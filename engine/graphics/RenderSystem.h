@@ -22,10 +22,11 @@ class World;
 // sprites of active objects through the main camera, by sorting order, then farther z first,
 // then tree order; the other root canvases by sorting order, each in tree order with panel-group
 // alpha multiplied down and clipped to the RectMask2D rects above (commands carry the clip; a
-// subtree masked out entirely adds none); last, the ads the SDK shows (the bottom banner strip, a full-screen ad). A steady frame allocates nothing: storage is reused.
-// Adds itself to the world's systems and removes itself when destroyed; the world must outlive it.
+// subtree masked out entirely adds none); last, the ads the SDK shows (the bottom banner strip, a full-screen
+// ad). A steady frame allocates nothing: storage is reused. Adds itself to the world's systems and removes
+// itself when destroyed; the world must outlive it.
 class RenderSystem final : public IFrameSystem {
-public:
+  public:
     explicit RenderSystem(World& world, bool buildEachFrame = true);
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
@@ -43,7 +44,7 @@ public:
     // The bottom strip an ads banner takes, in canvas pixels.
     static constexpr float BannerHeight = 80;
 
-private:
+  private:
     struct SpriteEntry {
         const SpriteRenderer* renderer;
         int order;
@@ -66,4 +67,4 @@ private:
     long long _builtFrame = -1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -7,11 +7,11 @@ namespace engine {
 // corner, y down, whatever the window's size (the renderer letterboxes it). Touches, camera
 // conversions, overlay canvases and the draw list all use it.
 class Screen {
-public:
+  public:
     static constexpr float Width = 540;
     static constexpr float Height = 960;
     static constexpr Vec2 Size() { return {Width, Height}; }
     static constexpr Vec2 Centre() { return {Width / 2, Height / 2}; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -28,4 +28,4 @@ ScreenQuad ScreenQuad::Place(const Affine2& localToPlane, Vec2 localCentre, Vec2
     return quad;
 }
 
-}  // namespace engine
+} // namespace engine

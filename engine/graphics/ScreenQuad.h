@@ -14,7 +14,7 @@ class Camera;
 struct ScreenQuad {
     Vec2 centre;
     Vec2 size;
-    Vec2 scale;  // screen pixels per local unit along the rect's x and y
+    Vec2 scale; // screen pixels per local unit along the rect's x and y
     float rotation = 0;
     bool mirrored = false;
 
@@ -24,4 +24,4 @@ struct ScreenQuad {
     static Vec2 ToScreen(Vec2 planePoint, const Camera* camera);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 Vec2 SpriteRenderer::WorldSize() const {
-    if (!_sprite) return {};
+    if (!_sprite)
+        return {};
     const Vec2 size = _sprite->WorldSize();
     const Vec3 scale = GetTransform().LossyScale();
     return {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
@@ -22,4 +23,4 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
     Field(v, "flipY", _flipY);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // sorting order (ascending), then farther from the camera (larger z) first, then tree order.
 // Nothing draws without a sprite. Data fields: "sprite", "color", "sortingOrder", "flipX", "flipY".
 class SpriteRenderer final : public Component {
-public:
+  public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     // Multiplies the picture; tweened by fades.
@@ -31,7 +31,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     std::shared_ptr<Sprite> _sprite;
     Color _color = Color::White();
     int _sortingOrder = 0;
@@ -39,4 +39,4 @@ private:
     bool _flipY = false;
 };
 
-}  // namespace engine
+} // namespace engine

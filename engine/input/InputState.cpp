@@ -9,9 +9,11 @@ void InputState::BeginFrame() {
 
 void InputState::SetPrimaryTouch(Vec2 position, bool pressed) {
     _position = position;
-    if (pressed && !_pressed) _pressedThisFrame = true;
-    if (!pressed && _pressed) _releasedThisFrame = true;
+    if (pressed && !_pressed)
+        _pressedThisFrame = true;
+    if (!pressed && _pressed)
+        _releasedThisFrame = true;
     _pressed = pressed;
 }
 
-}  // namespace engine
+} // namespace engine

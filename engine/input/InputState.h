@@ -7,7 +7,7 @@ namespace engine {
 // Positions are canvas pixels (origin top-left, y down). The event pump, or the headless runner,
 // calls BeginFrame once per frame and then reports what happened during it.
 class InputState {
-public:
+  public:
     // Forgets the edges of the last frame; keeps position and pressed state.
     void BeginFrame();
 
@@ -26,7 +26,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 
-private:
+  private:
     Vec2 _position;
     bool _pressed = false;
     bool _pressedThisFrame = false;
@@ -35,4 +35,4 @@ private:
     bool _quitRequested = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ class ITextTarget {
     virtual void SetText(std::string text) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

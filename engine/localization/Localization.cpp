@@ -22,4 +22,4 @@ void Localization::Awake() {
         LocalizationSettings::SetCurrentLanguage(_defaultLanguage);
 }
 
-}  // namespace engine
+} // namespace engine

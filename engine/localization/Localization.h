@@ -25,4 +25,4 @@ class Localization : public Component {
     std::string _defaultLanguage = "English";
 };
 
-}  // namespace engine
+} // namespace engine

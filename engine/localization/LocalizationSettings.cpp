@@ -52,4 +52,4 @@ void LocalizationSettings::Reset() {
     s_reported.clear();
 }
 
-}  // namespace engine
+} // namespace engine

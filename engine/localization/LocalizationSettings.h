@@ -33,8 +33,8 @@ class LocalizationSettings {
     static const StringTable& TableOf(const std::string& language, std::string& file, std::string& full);
 
     static inline std::string s_language;
-    static inline std::unordered_map<std::string, StringTable> s_tables;  // by full path
-    static inline std::set<std::string> s_reported;                       // "full path\nkey" already logged
+    static inline std::unordered_map<std::string, StringTable> s_tables; // by full path
+    static inline std::set<std::string> s_reported;                      // "full path\nkey" already logged
 };
 
-}  // namespace engine
+} // namespace engine

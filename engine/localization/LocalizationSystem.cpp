@@ -11,4 +11,4 @@ void RegisterLocalizationComponents() {
     ComponentRegistry::Register<LocalizedText>("LocalizedText");
 }
 
-}  // namespace engine
+} // namespace engine

@@ -5,4 +5,4 @@ namespace engine {
 // Registers the localization module's components: Localization and LocalizedText.
 void RegisterLocalizationComponents();
 
-}  // namespace engine
+} // namespace engine

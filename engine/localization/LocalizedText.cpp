@@ -96,4 +96,4 @@ void LocalizedText::Listen(bool on) {
     _listening = on;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -47,4 +47,4 @@ class LocalizedText : public Component {
     bool _reportedNoLabel = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,8 @@ StringTable StringTable::FromJson(const nlohmann::json& doc, const std::string& 
         if (it->is_string())
             table._texts.emplace(it.key(), it->get<std::string>());
         else
-            table._problems.push_back(file + ", field '" + it.key() + "': expected a text, got " + it->dump());
+            table._problems.push_back(file + ", field '" + it.key() + "': expected a text, got " +
+                                      it->dump());
     }
     return table;
 }
@@ -22,4 +23,4 @@ const std::string* StringTable::Find(const std::string& key) const {
     return it == _texts.end() ? nullptr : &it->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -26,4 +26,4 @@ class StringTable {
     std::vector<std::string> _problems;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,4 +19,4 @@ struct Color32 {
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -40,4 +40,4 @@ struct DrawCommand {
     Vec2 clipSize;
 };
 
-}  // namespace engine
+} // namespace engine

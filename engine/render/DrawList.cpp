@@ -76,4 +76,4 @@ StringRef DrawList::Store(std::string_view text) {
     return ref;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // Strings are copied in, so views passed to Add* need not outlive the call. Clear() keeps the
 // storage, so a frame that adds no more than the last one allocates nothing.
 class DrawList {
-public:
+  public:
     void Clear();
     void Reserve(std::size_t commands, std::size_t stringBytes);
 
@@ -33,7 +33,7 @@ public:
     std::size_t CommandCapacity() const { return _commands.capacity(); }
     std::size_t StringCapacity() const { return _strings.capacity(); }
 
-private:
+  private:
     StringRef Store(std::string_view text);
     DrawCommand& Add(DrawKind kind);
 
@@ -44,4 +44,4 @@ private:
     Vec2 _clipSize;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,7 @@ struct UnitRect {
 // The shapes image fills reveal, in unit space of the drawn rect, so any backend can crop
 // or triangulate them the same way.
 class FillGeometry {
-public:
+  public:
     // What a None, Horizontal or Vertical fill shows; the whole rect for radial fills.
     static UnitRect LinearVisible(const ImageFill& fill);
     // Where a point of the drawn rect samples the texture, given the sprite's flips.
@@ -25,4 +25,4 @@ public:
     static void RadialOutline(const ImageFill& fill, std::vector<Vec2>& out);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // The drawing backend. A frame is BeginFrame, any number of Submit calls, then EndFrame.
 // All sizes and positions are canvas pixels of LogicalSize(); the backend scales and letterboxes.
 class IRenderer {
-public:
+  public:
     virtual ~IRenderer() = default;
 
     virtual Vec2 LogicalSize() const = 0;
@@ -32,4 +32,4 @@ public:
     virtual Vec2 MeasureText(std::string_view text, float fontSize, float wrapWidth = 0) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,8 +12,8 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 struct ImageFill {
     FillMethod method = FillMethod::None;
     FillOrigin origin = FillOrigin::Left;
-    float amount = 1;        // 0..1, clamped when drawn
-    bool clockwise = true;   // radial fills only, as seen on screen
+    float amount = 1;      // 0..1, clamped when drawn
+    bool clockwise = true; // radial fills only, as seen on screen
 };
 
-}  // namespace engine
+} // namespace engine

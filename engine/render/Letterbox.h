@@ -9,7 +9,7 @@ struct Letterbox {
     Vec2 logicalSize;
     Vec2 outputSize;
     float scale = 1;
-    Vec2 offset;  // output pixel of the canvas's top-left corner
+    Vec2 offset; // output pixel of the canvas's top-left corner
 
     // A zero or negative size (a minimised window) gives scale 1 and no offset.
     static Letterbox Fit(Vec2 logicalSize, Vec2 outputSize);
@@ -19,4 +19,4 @@ struct Letterbox {
     Vec2 ViewportSize() const { return logicalSize * scale; }
 };
 
-}  // namespace engine
+} // namespace engine

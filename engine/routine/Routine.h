@@ -13,10 +13,12 @@ class RoutineScheduler;
 //   Routine Blink() { while (true) { Toggle(); co_await _wait; } }   // _wait: WaitForSeconds
 // Start it with Component::StartRoutine; its first step runs inside that call.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::exception_ptr failure;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -28,7 +30,10 @@ public:
     explicit Routine(Handle h) : _handle(h) {}
     Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Destroy(); _handle = std::exchange(o._handle, {}); }
+        if (this != &o) {
+            Destroy();
+            _handle = std::exchange(o._handle, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -38,8 +43,12 @@ public:
     // Hands the coroutine to the scheduler.
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
-    void Destroy() { if (_handle) _handle.destroy(); _handle = {}; }
+  private:
+    void Destroy() {
+        if (_handle)
+            _handle.destroy();
+        _handle = {};
+    }
     Handle _handle;
 };
 
@@ -47,7 +56,7 @@ private:
 // set after the routine ends; it is empty only when never set, reset, or when the
 // routine ended within its first step.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit operator bool() const { return _slot != 0; }
     bool IsEmpty() const { return _slot == 0; }
@@ -55,9 +64,10 @@ public:
     void Reset() { *this = {}; }
     friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
 
-private:
+  private:
     friend class RoutineScheduler;
-    RoutineHandle(RoutineScheduler* s, std::uint32_t slot, std::uint32_t gen) : _scheduler(s), _slot(slot), _gen(gen) {}
+    RoutineHandle(RoutineScheduler* s, std::uint32_t slot, std::uint32_t gen)
+        : _scheduler(s), _slot(slot), _gen(gen) {}
     RoutineScheduler* _scheduler = nullptr;
     std::uint32_t _slot = 0;
     std::uint32_t _gen = 0;
@@ -114,4 +124,4 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ thread_local RoutineScheduler* s_current = nullptr;
 // Frame times are floats: their rounding must not cost a wait a whole extra frame.
 constexpr double TimeTolerance = 1e-6;
 
-}  // namespace
+} // namespace
 
 // --- awaitables
 
@@ -35,17 +35,23 @@ void EndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type>) con
     RoutineScheduler::Current()->SetWait(RoutineScheduler::WaitKind::EndOfFrame, 0, nullptr);
 }
 
-bool RoutineHandle::IsRunning() const { return _scheduler && _scheduler->IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return _scheduler && _scheduler->IsRunning(*this);
+}
 
 // --- scheduler
 
 RoutineScheduler::RoutineScheduler() {
-    _entries.emplace_back();  // slot 0 means "empty handle"
+    _entries.emplace_back(); // slot 0 means "empty handle"
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
-RoutineScheduler* RoutineScheduler::Current() { return s_current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return s_current;
+}
 
 void RoutineScheduler::SetWait(WaitKind kind, double seconds, const std::function<bool()>* condition) {
     Entry& e = _entries[_currentSlot];
@@ -54,12 +60,14 @@ void RoutineScheduler::SetWait(WaitKind kind, double seconds, const std::functio
     e.condition = condition;
     e.waitFrame = _frame;
     // An end-of-frame wait begun during the end-of-frame pass belongs to the next frame.
-    if (kind == WaitKind::EndOfFrame) e.remaining = _inEndOfFrame ? static_cast<double>(_endPass) : -1;
+    if (kind == WaitKind::EndOfFrame)
+        e.remaining = _inEndOfFrame ? static_cast<double>(_endPass) : -1;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     auto coro = routine.Release();
-    if (!coro) return {};
+    if (!coro)
+        return {};
     std::uint32_t slot;
     if (_free.empty()) {
         slot = static_cast<std::uint32_t>(_entries.size());
@@ -79,7 +87,8 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     const std::uint32_t gen = e.generation;
     Step(slot);
     // A routine that ended in its first step leaves no handle behind.
-    if (!_entries[slot].used || _entries[slot].generation != gen) return {};
+    if (!_entries[slot].used || _entries[slot].generation != gen)
+        return {};
     return RoutineHandle(this, slot, gen);
 }
 
@@ -101,19 +110,22 @@ void RoutineScheduler::Step(std::uint32_t slot) {
         try {
             std::rethrow_exception(e.coro.promise().failure);
         } catch (const std::exception& ex) {
-            LogException(e.hostRaw && IsAlive(e.host.Get()) ? "routine of " + e.host->TypeName() : "routine", ex);
+            LogException(e.hostRaw && IsAlive(e.host.Get()) ? "routine of " + e.host->TypeName() : "routine",
+                         ex);
         } catch (...) {
             LogUnknownException("routine");
         }
         Finish(slot);
         return;
     }
-    if (e.coro.done() || e.stopRequested) Finish(slot);
+    if (e.coro.done() || e.stopRequested)
+        Finish(slot);
 }
 
 void RoutineScheduler::Finish(std::uint32_t slot) {
     Entry& e = _entries[slot];
-    if (!e.used) return;
+    if (!e.used)
+        return;
     auto coro = e.coro;
     const std::uint32_t nextGeneration = e.generation + 1;
     e = Entry{};
@@ -124,28 +136,37 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (!IsRunning(handle)) return;
+    if (!IsRunning(handle))
+        return;
     Entry& e = _entries[handle._slot];
     // Destroying a frame that is executing would pull the floor from under it.
-    if (e.executing) e.stopRequested = true;
-    else Finish(handle._slot);
+    if (e.executing)
+        e.stopRequested = true;
+    else
+        Finish(handle._slot);
 }
 
 void RoutineScheduler::StopAllOf(const Component* host) {
     for (std::uint32_t i = 1; i < _entries.size(); ++i) {
         Entry& e = _entries[i];
-        if (!e.used || e.hostRaw != host) continue;
-        if (e.executing) e.stopRequested = true;
-        else Finish(i);
+        if (!e.used || e.hostRaw != host)
+            continue;
+        if (e.executing)
+            e.stopRequested = true;
+        else
+            Finish(i);
     }
 }
 
 void RoutineScheduler::StopAll() {
     for (std::uint32_t i = 1; i < _entries.size(); ++i) {
         Entry& e = _entries[i];
-        if (!e.used) continue;
-        if (e.executing) e.stopRequested = true;
-        else Finish(i);
+        if (!e.used)
+            continue;
+        if (e.executing)
+            e.stopRequested = true;
+        else
+            Finish(i);
     }
 }
 
@@ -156,22 +177,23 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& h) const {
 
 bool RoutineScheduler::IsDue(Entry& e, double scaledDelta, double unscaledDelta) {
     // A wait never completes in the frame it began in.
-    if (e.waitFrame == _frame) return false;
+    if (e.waitFrame == _frame)
+        return false;
     switch (e.wait) {
-        case WaitKind::Seconds:
-            e.remaining -= scaledDelta;
-            return e.remaining <= TimeTolerance;
-        case WaitKind::Realtime:
-            e.remaining -= unscaledDelta;
-            return e.remaining <= TimeTolerance;
-        case WaitKind::Until:
-            return (*e.condition)();
-        case WaitKind::While:
-            return !(*e.condition)();
-        case WaitKind::NextFrame:
-            return true;
-        default:
-            return false;
+    case WaitKind::Seconds:
+        e.remaining -= scaledDelta;
+        return e.remaining <= TimeTolerance;
+    case WaitKind::Realtime:
+        e.remaining -= unscaledDelta;
+        return e.remaining <= TimeTolerance;
+    case WaitKind::Until:
+        return (*e.condition)();
+    case WaitKind::While:
+        return !(*e.condition)();
+    case WaitKind::NextFrame:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -179,8 +201,9 @@ void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta) {
     const std::size_t count = _entries.size();
     for (std::uint32_t i = 1; i < count; ++i) {
         Entry& e = _entries[i];
-        if (!e.used || e.executing || e.stopRequested) continue;
-        if (e.hostRaw && !e.host) {  // host destroyed without telling us
+        if (!e.used || e.executing || e.stopRequested)
+            continue;
+        if (e.hostRaw && !e.host) { // host destroyed without telling us
             Finish(i);
             continue;
         }
@@ -192,7 +215,8 @@ void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta) {
             Finish(i);
             continue;
         }
-        if (due) Step(i);
+        if (due)
+            Step(i);
     }
 }
 
@@ -202,12 +226,17 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t count = _entries.size();
     for (std::uint32_t i = 1; i < count; ++i) {
         Entry& e = _entries[i];
-        if (!e.used || e.executing || e.stopRequested || e.wait != WaitKind::EndOfFrame) continue;
-        if (e.hostRaw && !e.host) { Finish(i); continue; }
-        if (e.remaining == static_cast<double>(_endPass)) continue;
+        if (!e.used || e.executing || e.stopRequested || e.wait != WaitKind::EndOfFrame)
+            continue;
+        if (e.hostRaw && !e.host) {
+            Finish(i);
+            continue;
+        }
+        if (e.remaining == static_cast<double>(_endPass))
+            continue;
         Step(i);
     }
     _inEndOfFrame = false;
 }
 
-}  // namespace engine
+} // namespace engine

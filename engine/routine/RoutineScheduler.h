@@ -15,7 +15,7 @@ class Component;
 // Storage is a slot table with generations, so handles stay valid and a steady
 // frame allocates nothing.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
 
@@ -30,7 +30,7 @@ public:
 
     // Frame-loop entry points, in frame order.
     void BeginFrame() { ++_frame; }
-    void ResumeFrame(double scaledDelta, double unscaledDelta);  // seconds, conditions, next frame
+    void ResumeFrame(double scaledDelta, double unscaledDelta); // seconds, conditions, next frame
     void ResumeEndOfFrame();
 
     std::size_t RunningCount() const { return _running; }
@@ -40,7 +40,7 @@ public:
     enum class WaitKind : std::uint8_t { None, Seconds, Realtime, Until, While, NextFrame, EndOfFrame };
     void SetWait(WaitKind kind, double seconds, const std::function<bool()>* condition);
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<Routine::promise_type> coro;
         Ref<Component> host;
@@ -49,7 +49,7 @@ private:
         WaitKind wait = WaitKind::None;
         double remaining = 0;
         const std::function<bool()>* condition = nullptr;
-        long long waitFrame = 0;  // frame in which the wait began
+        long long waitFrame = 0; // frame in which the wait began
         bool used = false;
         bool executing = false;
         bool stopRequested = false;
@@ -68,4 +68,4 @@ private:
     long long _endPass = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/runner/Script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,8 +22,8 @@ enum class Num { None, Frames, Seconds, Coordinate, TimeScale, Minutes, Decibels
 struct NumberRange {
     const char* what;
     bool whole;
-    bool negative;  // may be below 0
-    double max;     // largest magnitude
+    bool negative; // may be below 0
+    double max;    // largest magnitude
 };
 
 // Years 1..9999, the calendar the device clock keeps; a jump longer than that cannot
@@ -32,13 +32,20 @@ constexpr double MaxClockMinutes = 3'155'378'976'000'000'000.0 / Duration::Ticks
 
 NumberRange RangeOf(Num kind) {
     switch (kind) {
-        case Num::Frames: return {"a whole number of frames", true, false, static_cast<double>(LLONG_MAX)};
-        case Num::Seconds: return {"a number of seconds", false, false, DBL_MAX};
-        case Num::Coordinate: return {"a coordinate", false, true, FLT_MAX};
-        case Num::TimeScale: return {"a time scale", false, false, FLT_MAX};
-        case Num::Minutes: return {"a number of minutes", false, true, MaxClockMinutes};
-        case Num::Decibels: return {"a volume in dB", false, true, FLT_MAX};
-        case Num::None: break;
+    case Num::Frames:
+        return {"a whole number of frames", true, false, static_cast<double>(LLONG_MAX)};
+    case Num::Seconds:
+        return {"a number of seconds", false, false, DBL_MAX};
+    case Num::Coordinate:
+        return {"a coordinate", false, true, FLT_MAX};
+    case Num::TimeScale:
+        return {"a time scale", false, false, FLT_MAX};
+    case Num::Minutes:
+        return {"a number of minutes", false, true, MaxClockMinutes};
+    case Num::Decibels:
+        return {"a volume in dB", false, true, FLT_MAX};
+    case Num::None:
+        break;
     }
     return {"a number", false, true, DBL_MAX};
 }
@@ -47,7 +54,7 @@ struct VerbShape {
     const char* verb;
     int minArgs;
     int maxArgs;
-    Num numbers[4];  // the kind of each argument; drag-object's depend on its form
+    Num numbers[4]; // the kind of each argument; drag-object's depend on its form
 };
 
 // Every verb with the number of arguments it takes.
@@ -86,7 +93,8 @@ constexpr const char* Blanks = " \t\r";
 
 const VerbShape* FindVerb(const std::string& verb) {
     for (const VerbShape& v : Verbs)
-        if (verb == v.verb) return &v;
+        if (verb == v.verb)
+            return &v;
     return nullptr;
 }
 
@@ -107,24 +115,33 @@ std::string Quote(const std::string& text) {
     return out + "'";
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // A plain decimal: [+-]digits[.digits][e[+-]digits], either side of the point may be
 // empty but not both. No "nan", "inf" or hex, which strtod would take.
 bool IsDecimal(const std::string& s) {
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
     std::size_t digits = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i) ++digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+        ++digits;
     if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && IsDigit(s[i]); ++i) ++digits;
-    if (digits == 0) return false;
+        for (++i; i < s.size() && IsDigit(s[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
         std::size_t exponent = 0;
-        for (; i < s.size() && IsDigit(s[i]); ++i) ++exponent;
-        if (exponent == 0) return false;
+        for (; i < s.size() && IsDigit(s[i]); ++i)
+            ++exponent;
+        if (exponent == 0)
+            return false;
     }
     return i == s.size();
 }
@@ -132,7 +149,8 @@ bool IsDecimal(const std::string& s) {
 bool ReadWhole(const std::string& s, long long& value) {
     const char* first = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
     const char* last = s.data() + s.size();
-    if (first == last || !std::all_of(first, last, IsDigit)) return false;
+    if (first == last || !std::all_of(first, last, IsDigit))
+        return false;
     const auto [end, error] = std::from_chars(first, last, value);
     return error == std::errc() && end == last;
 }
@@ -140,7 +158,7 @@ bool ReadWhole(const std::string& s, long long& value) {
 // The value of a checked decimal, or HUGE_VAL signed when it overflows a double.
 double ReadDecimal(const std::string& s) {
     errno = 0;
-    return std::strtod(s.c_str(), nullptr);  // underflow gives a tiny value, which is fine
+    return std::strtod(s.c_str(), nullptr); // underflow gives a tiny value, which is fine
 }
 
 std::string Where(const std::string& name, const ScriptCommand& c) {
@@ -148,17 +166,20 @@ std::string Where(const std::string& name, const ScriptCommand& c) {
 }
 
 std::string RangeText(const NumberRange& r) {
-    if (r.whole) return "from 0 to " + std::to_string(LLONG_MAX);
+    if (r.whole)
+        return "from 0 to " + std::to_string(LLONG_MAX);
     char max[32];
     std::snprintf(max, sizeof max, "%g", r.max);
     return r.negative ? "from -" + std::string(max) + " to " + max : "from 0 to " + std::string(max);
 }
 
 void CheckNumber(const ScriptCommand& c, const std::string& name, std::size_t at, Num kind) {
-    if (kind == Num::None || at >= c.args.size()) return;
+    if (kind == Num::None || at >= c.args.size())
+        return;
     const std::string& s = c.args[at];
     const std::string got = ", got " + Quote(s);
-    if (!IsDecimal(s)) throw ScriptError(Where(name, c) + "'" + c.verb + "' expects a number" + got);
+    if (!IsDecimal(s))
+        throw ScriptError(Where(name, c) + "'" + c.verb + "' expects a number" + got);
     const NumberRange range = RangeOf(kind);
     bool fits = false;
     if (range.whole) {
@@ -169,14 +190,16 @@ void CheckNumber(const ScriptCommand& c, const std::string& name, std::size_t at
         fits = std::isfinite(value) && std::abs(value) <= range.max && (range.negative || value >= 0);
     }
     if (!fits)
-        throw ScriptError(Where(name, c) + "'" + c.verb + "' expects " + range.what + " " + RangeText(range) + got);
+        throw ScriptError(Where(name, c) + "'" + c.verb + "' expects " + range.what + " " + RangeText(range) +
+                          got);
 }
 
 void CheckWord(const ScriptCommand& c, const std::string& name, std::size_t at,
                std::initializer_list<const char*> allowed) {
     std::string list;
     for (const char* word : allowed) {
-        if (c.args[at] == word) return;
+        if (c.args[at] == word)
+            return;
         list += (list.empty() ? "" : "|") + std::string(word);
     }
     throw ScriptError(Where(name, c) + "'" + c.verb + "' expects " + list + ", got " + Quote(c.args[at]));
@@ -184,13 +207,15 @@ void CheckWord(const ScriptCommand& c, const std::string& name, std::size_t at,
 
 void Validate(const ScriptCommand& c, const std::string& name) {
     const VerbShape* shape = FindVerb(c.verb);
-    if (!shape) throw ScriptError(Where(name, c) + "unknown command " + Quote(c.verb));
+    if (!shape)
+        throw ScriptError(Where(name, c) + "unknown command " + Quote(c.verb));
     const int n = static_cast<int>(c.args.size());
     if (n < shape->minArgs || n > shape->maxArgs)
         throw ScriptError(Where(name, c) + "'" + c.verb + "' takes " + std::to_string(shape->minArgs) +
                           (shape->maxArgs != shape->minArgs ? " to " + std::to_string(shape->maxArgs) : "") +
                           " argument(s), got " + std::to_string(n));
-    for (std::size_t at = 0; at < std::size(shape->numbers); ++at) CheckNumber(c, name, at, shape->numbers[at]);
+    for (std::size_t at = 0; at < std::size(shape->numbers); ++at)
+        CheckNumber(c, name, at, shape->numbers[at]);
     if (c.verb == "drag-object") {
         if (c.DragsToPoint()) {
             CheckNumber(c, name, 1, Num::Coordinate);
@@ -200,29 +225,36 @@ void Validate(const ScriptCommand& c, const std::string& name) {
             CheckNumber(c, name, 2, Num::Seconds);
         }
     }
-    if (c.verb == "ad-fill" || c.verb == "ad-next") CheckWord(c, name, 0, {"interstitial", "rewarded"});
-    if (c.verb == "ad-fill") CheckWord(c, name, 1, {"yes", "no"});
-    if (c.verb == "ad-next") CheckWord(c, name, 1, {"completed", "skipped", "failed"});
+    if (c.verb == "ad-fill" || c.verb == "ad-next")
+        CheckWord(c, name, 0, {"interstitial", "rewarded"});
+    if (c.verb == "ad-fill")
+        CheckWord(c, name, 1, {"yes", "no"});
+    if (c.verb == "ad-next")
+        CheckWord(c, name, 1, {"completed", "skipped", "failed"});
 }
 
-}  // namespace
+} // namespace
 
 std::string ScriptCommand::Rest(std::size_t words) const {
     std::size_t at = 0;
-    for (std::size_t i = 0; i <= words && at != std::string::npos; ++i) {  // the verb, then the words
+    for (std::size_t i = 0; i <= words && at != std::string::npos; ++i) { // the verb, then the words
         at = text.find_first_not_of(Blanks, at);
-        if (at != std::string::npos) at = text.find_first_of(Blanks, at);
+        if (at != std::string::npos)
+            at = text.find_first_of(Blanks, at);
     }
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     const std::size_t first = text.find_first_not_of(Blanks, at);
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
 }
 
 double ScriptCommand::Number(std::size_t at) const {
     if (at < args.size() && IsDecimal(args[at])) {
         const double value = ReadDecimal(args[at]);
-        if (std::isfinite(value)) return value;
+        if (std::isfinite(value))
+            return value;
     }
     throw ScriptError("line " + std::to_string(line) + ": '" + verb + "' argument " + std::to_string(at + 1) +
                       " is not a number");
@@ -230,7 +262,8 @@ double ScriptCommand::Number(std::size_t at) const {
 
 long long ScriptCommand::WholeNumber(std::size_t at) const {
     long long value = 0;
-    if (at < args.size() && ReadWhole(args[at], value)) return value;
+    if (at < args.size() && ReadWhole(args[at], value))
+        return value;
     throw ScriptError("line " + std::to_string(line) + ": '" + verb + "' argument " + std::to_string(at + 1) +
                       " is not a whole number");
 }
@@ -248,13 +281,16 @@ Script Script::Parse(const std::string& text, const std::string& name) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (const auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
         std::istringstream words(line);
         ScriptCommand c;
         c.line = number;
         c.text = line;
-        if (!(words >> c.verb)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
+        if (!(words >> c.verb))
+            continue;
+        for (std::string w; words >> w;)
+            c.args.push_back(w);
         Validate(c, name);
         script._commands.push_back(std::move(c));
     }
@@ -263,10 +299,11 @@ Script Script::Parse(const std::string& text, const std::string& name) {
 
 Script Script::Load(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw ScriptError(path + ": cannot open the script");
+    if (!in)
+        throw ScriptError(path + ": cannot open the script");
     std::stringstream text;
     text << in.rdbuf();
     return Parse(text.str(), path);
 }
 
-}  // namespace engine
+} // namespace engine

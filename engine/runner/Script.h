@@ -10,7 +10,7 @@ struct ScriptCommand {
     int line = 0;
     std::string verb;
     std::vector<std::string> args;
-    std::string text;  // the line as written, without its comment
+    std::string text; // the line as written, without its comment
 
     // The line's text after the verb and its first `words` arguments, as written (inner
     // spaces kept), without the blanks around it: the TEXT of "expect-text PATH TEXT".
@@ -29,21 +29,21 @@ struct ScriptCommand {
 // are skipped. Parse errors throw ScriptError naming the line; every numeric argument
 // is checked to be a decimal number within its range here, so running never meets a bad one.
 class Script {
-public:
+  public:
     static Script Parse(const std::string& text, const std::string& name);
     static Script Load(const std::string& path);
 
     const std::vector<ScriptCommand>& Commands() const { return _commands; }
     const std::string& Name() const { return _name; }
 
-private:
+  private:
     std::string _name;
     std::vector<ScriptCommand> _commands;
 };
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,7 +24,8 @@ namespace {
 // The nearest object from `object` up whose own switch is off.
 const GameObject* SwitchedOff(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
-        if (!o->ActiveSelf()) return o;
+        if (!o->ActiveSelf())
+            return o;
     return nullptr;
 }
 
@@ -33,19 +34,23 @@ const GameObject* LockedBy(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             const auto* group = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
-            if (group && group->IsAlive() && group->Enabled() && !group->Interactable()) return o;
+            if (group && group->IsAlive() && group->Enabled() && !group->Interactable())
+                return o;
         }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-ScriptRunner::ScriptRunner(Script script, World& world, InputState& input, float stepSeconds, RunnerHooks hooks)
+ScriptRunner::ScriptRunner(Script script, World& world, InputState& input, float stepSeconds,
+                           RunnerHooks hooks)
     : _script(std::move(script)), _world(world), _input(input), _step(stepSeconds), _hooks(std::move(hooks)) {
     _sink = Log::AddSink([this](LogLevel, std::string_view text) { _log.emplace_back(text); });
 }
 
-ScriptRunner::~ScriptRunner() { Log::RemoveSink(_sink); }
+ScriptRunner::~ScriptRunner() {
+    Log::RemoveSink(_sink);
+}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) const {
     throw ScriptError(_script.Name() + ":" + std::to_string(c.line) + ": " + c.verb + ": " + what);
@@ -63,15 +68,19 @@ long long ScriptRunner::FramesFor(const ScriptCommand& c, std::size_t at, double
 }
 
 GameObject* ScriptRunner::FindObject(const ScriptCommand& c, const std::string& path) const {
-    if (GameObject* o = _world.ActiveScene().Find(path)) return o;
-    if (GameObject* o = _world.PersistentScene().Find(path)) return o;
+    if (GameObject* o = _world.ActiveScene().Find(path))
+        return o;
+    if (GameObject* o = _world.PersistentScene().Find(path))
+        return o;
     Fail(c, "no object at '" + path + "' in scene " + _world.ActiveScene().Name());
 }
 
 Vec2 ScriptRunner::PointOf(const ScriptCommand& c, const GameObject& object) const {
-    if (!_hooks.screenPointOf) Fail(c, "this run cannot map objects to the screen");
+    if (!_hooks.screenPointOf)
+        Fail(c, "this run cannot map objects to the screen");
     std::optional<Vec2> p = _hooks.screenPointOf(object);
-    if (!p) Fail(c, "'" + object.Path() + "' is not on screen");
+    if (!p)
+        Fail(c, "'" + object.Path() + "' is not on screen");
     return *p;
 }
 
@@ -82,11 +91,14 @@ Vec2 ScriptRunner::ParsePoint(const ScriptCommand& c, std::size_t at) const {
 ScriptRunner::State ScriptRunner::BeforeFrame() {
     _input.BeginFrame();
     while (!_quit) {
-        if (_active.command && Tick()) return State::Running;
+        if (_active.command && Tick())
+            return State::Running;
         _active = {};
-        if (!StartNext()) return State::Finished;
+        if (!StartNext())
+            return State::Finished;
         if (_active.command && _active.framesLeft > 0) {
-            if (Tick()) return State::Running;
+            if (Tick())
+                return State::Running;
             _active = {};
         }
     }
@@ -94,7 +106,8 @@ ScriptRunner::State ScriptRunner::BeforeFrame() {
 }
 
 bool ScriptRunner::StartNext() {
-    if (_next >= _script.Commands().size()) return false;
+    if (_next >= _script.Commands().size())
+        return false;
     const ScriptCommand& c = _script.Commands()[_next++];
     _active.command = &c;
     StartCommand(c);
@@ -109,16 +122,18 @@ void ScriptRunner::StartCommand(const ScriptCommand& c) {
         _active.framesLeft = c.WholeNumber(0);
     } else if (v == "wait-scene") {
         _active.framesLeft = FramesFor(c, 1, 30.0) + 1;
-        _active.phase = -1;  // checked each frame in Tick
+        _active.phase = -1; // checked each frame in Tick
     } else if (v == "advance-clock") {
-        if (!_hooks.advanceClock) Fail(c, "this run has no device clock");
+        if (!_hooks.advanceClock)
+            Fail(c, "this run has no device clock");
         try {
             _hooks.advanceClock(c.Number(0));
-        } catch (const std::out_of_range& e) {  // past year 9999 or before year 1
+        } catch (const std::out_of_range& e) { // past year 9999 or before year 1
             Fail(c, e.what());
         }
     } else if (v == "screenshot") {
-        if (!_hooks.screenshot || !_hooks.screenshot(c.args[0])) Fail(c, "could not write " + c.args[0]);
+        if (!_hooks.screenshot || !_hooks.screenshot(c.args[0]))
+            Fail(c, "could not write " + c.args[0]);
     } else if (v == "quit") {
         _quit = true;
     } else if (v == "set-time-scale") {
@@ -136,8 +151,10 @@ void ScriptRunner::StartTouch(const ScriptCommand& c) {
     const std::string& v = c.verb;
     if (v == "press" || v == "move" || v == "release") {
         const Vec2 p = ParsePoint(c, 0);
-        if (v == "move") _input.MovePrimaryTouch(p);
-        else _input.SetPrimaryTouch(p, v == "press");
+        if (v == "move")
+            _input.MovePrimaryTouch(p);
+        else
+            _input.SetPrimaryTouch(p, v == "press");
         _active.framesLeft = 1;
     } else if (v == "tap" || v == "tap-object") {
         _active.from = v == "tap" ? ParsePoint(c, 0) : PointOf(c, *FindObject(c, c.args[0]));
@@ -147,31 +164,38 @@ void ScriptRunner::StartTouch(const ScriptCommand& c) {
         const bool point = c.DragsToPoint();
         _active.to = point ? ParsePoint(c, 1) : PointOf(c, *FindObject(c, c.args[1]));
         _active.framesTotal = std::max<long long>(2, FramesFor(c, point ? 3 : 2, 0.5));
-        _active.framesLeft = _active.framesTotal + 2;  // press, moves, release
+        _active.framesLeft = _active.framesTotal + 2; // press, moves, release
     }
 }
 
 void ScriptRunner::Check(const ScriptCommand& c) const {
     const std::string& v = c.verb;
     if (v == "expect-scene") {
-        if (_world.ActiveScene().Name() != c.args[0]) Fail(c, "the scene is " + _world.ActiveScene().Name());
+        if (_world.ActiveScene().Name() != c.args[0])
+            Fail(c, "the scene is " + _world.ActiveScene().Name());
     } else if (v == "expect-object") {
         FindObject(c, c.args[0]);
     } else if (v == "expect-no-object") {
-        if (_world.ActiveScene().Find(c.args[0])) Fail(c, "'" + c.args[0] + "' exists");
+        if (_world.ActiveScene().Find(c.args[0]))
+            Fail(c, "'" + c.args[0] + "' exists");
     } else if (v == "expect-language") {
         const std::string current = LocalizationSettings::CurrentLanguage();
-        if (current != c.args[0]) Fail(c, "the language is '" + current + "'");
-    } else if (v == "expect-text" || v == "expect-active" || v == "expect-inactive" || v.ends_with("interactable")) {
+        if (current != c.args[0])
+            Fail(c, "the language is '" + current + "'");
+    } else if (v == "expect-text" || v == "expect-active" || v == "expect-inactive" ||
+               v.ends_with("interactable")) {
         CheckUi(c);
     } else if (v == "expect-volume") {
         CheckVolume(c);
     } else if (v == "expect-log") {
         std::string text;
-        for (const auto& a : c.args) text += (text.empty() ? "" : " ") + a;
+        for (const auto& a : c.args)
+            text += (text.empty() ? "" : " ") + a;
         bool seen = false;
-        for (const auto& line : _log) seen = seen || line.find(text) != std::string::npos;
-        if (!seen) Fail(c, "no log line contains '" + text + "'");
+        for (const auto& line : _log)
+            seen = seen || line.find(text) != std::string::npos;
+        if (!seen)
+            Fail(c, "no log line contains '" + text + "'");
     }
 }
 
@@ -184,7 +208,8 @@ void ScriptRunner::CheckVolume(const ScriptCommand& c) const {
     } catch (const std::exception& e) {
         Fail(c, e.what());
     }
-    if (!exposed) Fail(c, "the mixer '" + c.args[0] + "' exposes no '" + c.args[1] + "'");
+    if (!exposed)
+        Fail(c, "the mixer '" + c.args[0] + "' exposes no '" + c.args[1] + "'");
     const double expected = c.Number(2);
     if (std::abs(dB - expected) > 0.01)
         Fail(c, "'" + c.args[1] + "' is " + std::to_string(dB) + " dB, not " + c.args[2]);
@@ -196,37 +221,47 @@ void ScriptRunner::CheckUi(const ScriptCommand& c) const {
     const std::string path = "'" + c.args[0] + "'";
     if (v == "expect-text") {
         const Text* text = object.GetComponent<Text>();
-        if (!text) Fail(c, "no Text on " + path);
+        if (!text)
+            Fail(c, "no Text on " + path);
         const std::string expected = c.Rest(1);
         if (text->GetText() != expected)
             Fail(c, "the text of " + path + " is '" + text->GetText() + "', not '" + expected + "'");
     } else if (v == "expect-active" || v == "expect-inactive") {
         const bool active = object.ActiveInHierarchy();
-        if (active && v == "expect-inactive") Fail(c, path + " is active");
+        if (active && v == "expect-inactive")
+            Fail(c, path + " is active");
         if (!active && v == "expect-active") {
             const GameObject* off = SwitchedOff(object);
-            Fail(c, path + " is inactive" + (off && off != &object ? " ('" + off->Path() + "' is switched off)" : ""));
+            Fail(c, path + " is inactive" +
+                        (off && off != &object ? " ('" + off->Path() + "' is switched off)" : ""));
         }
     } else {
         const Button* button = object.GetComponent<Button>();
-        if (!button) Fail(c, "no Button on " + path);
+        if (!button)
+            Fail(c, "no Button on " + path);
         const GameObject* locked = LockedBy(object);
         const bool interactable = button->Interactable() && !locked;
-        if (interactable && v == "expect-not-interactable") Fail(c, "the Button on " + path + " is interactable");
+        if (interactable && v == "expect-not-interactable")
+            Fail(c, "the Button on " + path + " is interactable");
         if (!interactable && v == "expect-interactable")
-            Fail(c, "the Button on " + path + " is not interactable" +
-                        (button->Interactable() ? " (the CanvasGroup on '" + locked->Path() + "' is not)" : ""));
+            Fail(c,
+                 "the Button on " + path + " is not interactable" +
+                     (button->Interactable() ? " (the CanvasGroup on '" + locked->Path() + "' is not)" : ""));
     }
 }
 
 void ScriptRunner::DriveAds(const ScriptCommand& c) {
-    if (!_hooks.ads) Fail(c, "this run has no ads SDK");
+    if (!_hooks.ads)
+        Fail(c, "this run has no ads SDK");
     AdsSdk& ads = *_hooks.ads;
     const std::string& v = c.verb;
     if (v == "ad-close" || v == "ad-finish") {
-        if (!ads.AdOnScreen()) Fail(c, "no ad is on screen");
-        if (v == "ad-close") ads.CloseAd();
-        else ads.FinishAd();
+        if (!ads.AdOnScreen())
+            Fail(c, "no ad is on screen");
+        if (v == "ad-close")
+            ads.CloseAd();
+        else
+            ads.FinishAd();
         return;
     }
     const AdType type = c.args[0] == "interstitial" ? AdType::Interstitial : AdType::Rewarded;
@@ -238,23 +273,28 @@ void ScriptRunner::DriveAds(const ScriptCommand& c) {
     const AdShowOutcome outcome = value == "completed" ? AdShowOutcome::Completed
                                   : value == "skipped" ? AdShowOutcome::Skipped
                                                        : AdShowOutcome::Failed;
-    if (type == AdType::Interstitial) ads.SetNextInterstitialOutcome(outcome);
-    else ads.SetNextRewardedOutcome(outcome);
+    if (type == AdType::Interstitial)
+        ads.SetNextInterstitialOutcome(outcome);
+    else
+        ads.SetNextRewardedOutcome(outcome);
 }
 
 bool ScriptRunner::Tick() {
     const ScriptCommand& c = *_active.command;
-    if (_active.phase == -1) {  // wait-scene
-        if (_world.ActiveScene().Name() == c.args[0]) return false;
-        if (--_active.framesLeft <= 0) Fail(c, "timed out in scene " + _world.ActiveScene().Name());
+    if (_active.phase == -1) { // wait-scene
+        if (_world.ActiveScene().Name() == c.args[0])
+            return false;
+        if (--_active.framesLeft <= 0)
+            Fail(c, "timed out in scene " + _world.ActiveScene().Name());
         return true;
     }
-    if (_active.framesLeft <= 0) return false;
+    if (_active.framesLeft <= 0)
+        return false;
     const long long left = _active.framesLeft--;
     if (c.verb == "tap" || c.verb == "tap-object") {
-        _input.SetPrimaryTouch(_active.from, left == 2);  // press this frame, release the next
+        _input.SetPrimaryTouch(_active.from, left == 2); // press this frame, release the next
     } else if (c.verb == "drag-object") {
-        const long long done = _active.framesTotal + 2 - left;  // 0 = press
+        const long long done = _active.framesTotal + 2 - left; // 0 = press
         if (done == 0) {
             _input.SetPrimaryTouch(_active.from, true);
         } else if (done <= _active.framesTotal) {
@@ -267,4 +307,4 @@ bool ScriptRunner::Tick() {
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

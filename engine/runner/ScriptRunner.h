@@ -27,7 +27,7 @@ struct RunnerHooks {
 // Plays a script against the live game: before each frame it feeds the input state
 // and decides whether the run goes on. Failures throw ScriptError naming the line.
 class ScriptRunner {
-public:
+  public:
     enum class State { Running, Finished, Quit };
 
     ScriptRunner(Script script, World& world, InputState& input, float stepSeconds, RunnerHooks hooks);
@@ -35,7 +35,7 @@ public:
 
     State BeforeFrame();
 
-private:
+  private:
     struct Active {
         const ScriptCommand* command = nullptr;
         long long framesLeft = 0;
@@ -44,14 +44,14 @@ private:
         int phase = 0;
     };
 
-    bool StartNext();  // false when the script is done
-    bool Tick();       // true while the active command still needs frames
+    bool StartNext(); // false when the script is done
+    bool Tick();      // true while the active command still needs frames
     void StartCommand(const ScriptCommand& c);
-    void StartTouch(const ScriptCommand& c);  // press, move, release, tap, drag
-    void Check(const ScriptCommand& c) const;  // the expect- verbs
-    void CheckUi(const ScriptCommand& c) const;  // text, activity, interactable
-    void CheckVolume(const ScriptCommand& c) const;  // an exposed mixer parameter, in dB
-    void DriveAds(const ScriptCommand& c);  // the ad- verbs
+    void StartTouch(const ScriptCommand& c);        // press, move, release, tap, drag
+    void Check(const ScriptCommand& c) const;       // the expect- verbs
+    void CheckUi(const ScriptCommand& c) const;     // text, activity, interactable
+    void CheckVolume(const ScriptCommand& c) const; // an exposed mixer parameter, in dB
+    void DriveAds(const ScriptCommand& c);          // the ad- verbs
     [[noreturn]] void Fail(const ScriptCommand& c, const std::string& what) const;
     GameObject* FindObject(const ScriptCommand& c, const std::string& path) const;
     Vec2 PointOf(const ScriptCommand& c, const GameObject& object) const;
@@ -71,4 +71,4 @@ private:
     int _sink = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,28 +10,41 @@
 namespace engine {
 namespace {
 
-bool IsLiveScene(const Scene* s) { return s && s->GetKind() != Scene::Kind::Assets; }
+bool IsLiveScene(const Scene* s) {
+    return s && s->GetKind() != Scene::Kind::Assets;
+}
 
-}  // namespace
+} // namespace
 
 const std::function<void()>* MethodList::Find(std::string_view name) const {
     for (const auto& [n, call] : _methods)
-        if (n == name) return &call;
+        if (n == name)
+            return &call;
     return nullptr;
 }
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
 
-World& Component::GetWorld() const { return _owner->GetWorld(); }
+World& Component::GetWorld() const {
+    return _owner->GetWorld();
+}
 
-std::string Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::NameOf(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled || _destroyed) return;
+    if (_enabled == enabled || _destroyed)
+        return;
     _enabled = enabled;
-    if (!_owner || !IsLiveScene(_owner->GetScene()) || !_owner->ActiveInHierarchy()) return;
-    if (enabled) GetWorld().CreateOne(*this);
-    else GetWorld().DisableComponent(*this);
+    if (!_owner || !IsLiveScene(_owner->GetScene()) || !_owner->ActiveInHierarchy())
+        return;
+    if (enabled)
+        GetWorld().CreateOne(*this);
+    else
+        GetWorld().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -45,11 +58,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-    if (_owner && _owner->GetScene()) GetWorld().Routines().Stop(handle);
+    if (_owner && _owner->GetScene())
+        GetWorld().Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (_owner && _owner->GetScene()) GetWorld().Routines().StopAllOf(this);
+    if (_owner && _owner->GetScene())
+        GetWorld().Routines().StopAllOf(this);
 }
 
-}  // namespace engine
+} // namespace engine

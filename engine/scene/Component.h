@@ -19,11 +19,13 @@ class RoutineHandle;
 
 // Zero-argument operations a component offers to event bindings stored in data.
 class MethodList {
-public:
-    void Add(std::string name, std::function<void()> call) { _methods.emplace_back(std::move(name), std::move(call)); }
+  public:
+    void Add(std::string name, std::function<void()> call) {
+        _methods.emplace_back(std::move(name), std::move(call));
+    }
     const std::function<void()>* Find(std::string_view name) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::function<void()>>> _methods;
 };
 
@@ -34,7 +36,7 @@ private:
 // that is inactive defers them until it is next activated. OnDisable always precedes
 // OnDestroy. Exceptions thrown by any callback are logged and the frame goes on.
 class Component : public EngineObject {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -64,7 +66,7 @@ public:
     // Operations that data may bind to events.
     virtual void Methods(MethodList& methods) { (void)methods; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -73,13 +75,13 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class TreeBuilder;
 
     GameObject* _owner = nullptr;
-    long long _sequence = 0;  // tree order when created; breaks execution-order ties
+    long long _sequence = 0; // tree order when created; breaks execution-order ties
     int _executionOrder = 0;
     bool _enabled = true;
     bool _awoken = false;
@@ -89,7 +91,7 @@ private:
     bool _startQueued = false;
 };
 
-}  // namespace engine
+} // namespace engine
 
 // GetComponent's body needs the whole GameObject.
 #include "engine/scene/GameObject.h"

@@ -14,36 +14,32 @@ class Component;
 // A requirement that a base class (an abstract one, say) meets: any component that is a
 // Base satisfies it, and Default is what gets added when none is there.
 //   Register<Item, Rigidbody2D, Requires<Collider2D, BoxCollider2D>, SpriteRenderer>("Item");
-template <class Base, class Default>
-struct Requires {};
+template <class Base, class Default> struct Requires {};
 
 // One component another needs on its object.
 struct ComponentRequirement {
-    std::type_index added = typeid(void);          // made when nothing satisfies it
-    bool (*satisfiedBy)(const Component&) = nullptr;  // is-a test, so subclasses count
+    std::type_index added = typeid(void);            // made when nothing satisfies it
+    bool (*satisfiedBy)(const Component&) = nullptr; // is-a test, so subclasses count
 
-    template <class R>
-    static ComponentRequirement Of() {
+    template <class R> static ComponentRequirement Of() {
         if constexpr (IsRequires<R>::value) {
             using Base = typename IsRequires<R>::BaseType;
             using Default = typename IsRequires<R>::DefaultType;
-            static_assert(std::is_base_of_v<Base, Default>, "the default must be a kind of the required class");
+            static_assert(std::is_base_of_v<Base, Default>,
+                          "the default must be a kind of the required class");
             return {typeid(Default), &Is<Base>};
         } else {
             return {typeid(R), &Is<R>};
         }
     }
 
-private:
-    template <class T>
-    struct IsRequires : std::false_type {};
-    template <class B, class D>
-    struct IsRequires<Requires<B, D>> : std::true_type {
+  private:
+    template <class T> struct IsRequires : std::false_type {};
+    template <class B, class D> struct IsRequires<Requires<B, D>> : std::true_type {
         using BaseType = B;
         using DefaultType = D;
     };
-    template <class T>
-    static bool Is(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
+    template <class T> static bool Is(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
 };
 
 // What the engine knows of a component class: its data name, how to make one,
@@ -59,7 +55,7 @@ struct ComponentType {
 // The process-wide table of component classes. Registration is explicit (each module
 // has a Register function) so nothing depends on static-initialisation order.
 class ComponentRegistry {
-public:
+  public:
     // Required: component classes, or Requires<Base, Default>, added with T when missing.
     template <class T, class... Required>
     static ComponentType& Register(std::string name, int executionOrder = 0) {
@@ -79,8 +75,8 @@ public:
     static void SetExecutionOrder(const std::string& name, int order);
     static std::vector<std::string> Names();
 
-private:
+  private:
     static ComponentType& Add(ComponentType type);
 };
 
-}  // namespace engine
+} // namespace engine

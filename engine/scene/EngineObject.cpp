@@ -11,7 +11,7 @@ struct Slot {
 };
 
 struct SlotTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero Ref is empty
+    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero Ref is empty
     std::vector<std::uint32_t> free;
 };
 
@@ -20,7 +20,7 @@ SlotTable& Table() {
     return table;
 }
 
-}  // namespace
+} // namespace
 
 EngineObject::EngineObject() {
     SlotTable& t = Table();
@@ -35,12 +35,15 @@ EngineObject::EngineObject() {
     _generation = t.slots[_slot].generation;
 }
 
-EngineObject::~EngineObject() { Kill(); }
+EngineObject::~EngineObject() {
+    Kill();
+}
 
 void EngineObject::Kill() {
     SlotTable& t = Table();
     Slot& s = t.slots[_slot];
-    if (s.object != this || s.generation != _generation) return;
+    if (s.object != this || s.generation != _generation)
+        return;
     s.object = nullptr;
     ++s.generation;
     t.free.push_back(_slot);
@@ -56,4 +59,4 @@ EngineObject* EngineObject::Resolve(std::uint32_t slot, std::uint32_t generation
     return IsAlive(slot, generation) ? Table().slots[slot].object : nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // Each live object owns one slot of a generation table; destroying it bumps the
 // generation, so every Ref to it reads as not alive at once, whatever its memory does.
 class EngineObject {
-public:
+  public:
     EngineObject();
     virtual ~EngineObject();
     EngineObject(const EngineObject&) = delete;
@@ -22,13 +22,13 @@ public:
     // The object behind a slot when the generation still matches; nullptr otherwise.
     static EngineObject* Resolve(std::uint32_t slot, std::uint32_t generation);
 
-protected:
+  protected:
     // Marks the object dead: Refs stop resolving. Memory is freed later by its owner.
     void Kill();
 
-private:
+  private:
     std::uint32_t _slot;
     std::uint32_t _generation;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,16 +6,16 @@ namespace engine {
 // order it reaches them. Component callbacks, routines and tweens run between these points
 // (World::Step lists the whole frame).
 enum class FramePhase {
-    Input,    // first thing after main-thread work: raw input -> UI events
-    Physics,  // after tweens, before late update: overlaps -> trigger enter / exit
-    Draw,     // last, after the delete queue: build and submit the frame's draw list
+    Input,   // first thing after main-thread work: raw input -> UI events
+    Physics, // after tweens, before late update: overlaps -> trigger enter / exit
+    Draw,    // last, after the delete queue: build and submit the frame's draw list
 };
 
 // A subsystem the world steps at one phase of every frame.
 class IFrameSystem {
-public:
+  public:
     virtual ~IFrameSystem() = default;
     virtual void Step(FramePhase phase) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -21,7 +21,7 @@ class World;
 // the first of which is always its Transform. Children and components are owned here;
 // a root object is owned by its scene.
 class GameObject final : public EngineObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -37,7 +37,9 @@ public:
     Transform& GetTransform() const { return *_transform; }
     GameObject* Parent() const { return _parent; }
     std::size_t ChildCount() const { return _children.size(); }
-    GameObject* Child(std::size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    GameObject* Child(std::size_t index) const {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
     // Path from the scene root, names joined by '/'.
     std::string Path() const;
     // A descendant by a relative path of names ("Box/Items"); "" or "." is this object.
@@ -47,33 +49,31 @@ public:
     World& GetWorld() const;
 
     // First component that is (or derives from, or implements) T, in component order.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                out.push_back(t);
         return out;
     }
-    template <class T>
-    T* GetComponentInChildren() const;
+    template <class T> T* GetComponentInChildren() const;
 
     // Adds a component at run time; on an active object its Awake and OnEnable run at once.
     // Components that T requires are added first when missing.
-    template <class T>
-    T* AddComponent() { return static_cast<T*>(AddComponentByType(typeid(T))); }
+    template <class T> T* AddComponent() { return static_cast<T*>(AddComponentByType(typeid(T))); }
     Component* AddComponentByType(const std::type_info& type);
     Component* AddComponent(std::unique_ptr<Component> component);
 
     std::size_t ComponentCount() const { return _components.size(); }
     Component* ComponentAt(std::size_t index) const { return _components[index].get(); }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Scene;
@@ -98,16 +98,19 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T>
-T* GameObject::GetComponentInChildren() const {
-    if (!ActiveInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+template <class T> T* GameObject::GetComponentInChildren() const {
+    if (!ActiveInHierarchy())
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (const auto& child : _children)
-        if (T* t = child->GetComponentInChildren<T>()) return t;
+        if (T* t = child->GetComponentInChildren<T>())
+            return t;
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const { return _owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _owner->GetComponent<T>();
+}
 
-}  // namespace engine
+} // namespace engine

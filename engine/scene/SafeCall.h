@@ -8,8 +8,7 @@ namespace engine {
 
 // Runs one callback at an engine boundary: a failure is logged with where it
 // happened and the frame goes on.
-template <class Describe, class F>
-void SafeCall(Describe&& describe, F&& f) {
+template <class Describe, class F> void SafeCall(Describe&& describe, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -19,4 +18,4 @@ void SafeCall(Describe&& describe, F&& f) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

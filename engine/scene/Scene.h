@@ -14,7 +14,7 @@ class World;
 // Besides loaded scenes the world keeps two special ones: the persistent scene
 // (objects that survive loads) and the asset space (templates, never alive in play).
 class Scene {
-public:
+  public:
     enum class Kind { Loaded, Persistent, Assets };
 
     Scene(World& world, std::string name, Kind kind, const Container* parentScope);
@@ -25,14 +25,16 @@ public:
     World& GetWorld() const { return _world; }
 
     std::size_t RootCount() const { return _roots.size(); }
-    GameObject* Root(std::size_t index) const { return index < _roots.size() ? _roots[index].get() : nullptr; }
+    GameObject* Root(std::size_t index) const {
+        return index < _roots.size() ? _roots[index].get() : nullptr;
+    }
     // An object by its path of names from the scene root ("Level/Box"); first match wins.
     GameObject* Find(std::string_view path) const;
 
     Container& GetContainer() { return _container; }
     const Container& GetContainer() const { return _container; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class Transform;
@@ -48,4 +50,4 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
-}  // namespace engine
+} // namespace engine

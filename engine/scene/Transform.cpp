@@ -16,7 +16,8 @@ Affine2 Transform::LocalToWorld() const {
 
 Vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    if (!parent) return _localPosition;
+    if (!parent)
+        return _localPosition;
     const Vec2 xy = parent->LocalToWorld().Apply(_localPosition.XY());
     return {xy.x, xy.y, parent->Position().z + _localPosition.z};
 }
@@ -43,7 +44,8 @@ void Transform::SetRotationZ(float worldDegrees) {
 
 Vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
-    if (!parent) return _localScale;
+    if (!parent)
+        return _localScale;
     const Vec3 p = parent->LossyScale();
     return {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
 }
@@ -53,7 +55,9 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-std::size_t Transform::ChildCount() const { return Owner().ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return Owner().ChildCount();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
     GameObject* child = Owner().Child(index);
@@ -63,7 +67,8 @@ Transform* Transform::GetChild(std::size_t index) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = Owner();
     GameObject* newParent = parent ? &parent->Owner() : nullptr;
-    if (newParent == self.Parent()) return;
+    if (newParent == self.Parent())
+        return;
     for (GameObject* p = newParent; p; p = p->Parent()) {
         if (p == &self) {
             Log::Error("SetParent: '" + self.Path() + "' cannot become a child of its own descendant");
@@ -97,8 +102,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.RefreshActive();
     const bool nowActive = self.ActiveInHierarchy();
     if (wasActive != nowActive && target->GetKind() != Scene::Kind::Assets) {
-        if (nowActive) target->GetWorld().Activate(self);
-        else target->GetWorld().Deactivate(self);
+        if (nowActive)
+            target->GetWorld().Activate(self);
+        else
+            target->GetWorld().Deactivate(self);
     }
 }
 
@@ -108,4 +115,4 @@ void Transform::Fields(FieldVisitor& v) {
     Field(v, "scale", _localScale);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // Position, rotation about z (degrees) and scale of an object, relative to its parent.
 // Every object has exactly one, as its first component.
 class Transform : public Component {
-public:
+  public:
     Vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vec3 p) { _localPosition = p; }
     float LocalRotationZ() const { return _localRotationZ; }
@@ -18,7 +18,7 @@ public:
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
-    float RotationZ() const;  // world rotation about z, degrees
+    float RotationZ() const; // world rotation about z, degrees
     void SetRotationZ(float worldDegrees);
     Vec3 LossyScale() const;
 
@@ -35,10 +35,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Vec3 _localPosition{};
     float _localRotationZ = 0;
     Vec3 _localScale = Vec3::One();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,10 +18,11 @@ auto Where(Component& c, const char* callback) {
     return [&c, callback] { return c.TypeName() + " on '" + c.Owner().Path() + "' " + callback; };
 }
 
-}  // namespace
+} // namespace
 
 World::World()
-    : _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad", Scene::Kind::Persistent, &_projectContainer)),
+    : _persistent(
+          std::make_unique<Scene>(*this, "DontDestroyOnLoad", Scene::Kind::Persistent, &_projectContainer)),
       _assets(std::make_unique<Scene>(*this, "Assets", Scene::Kind::Assets, &_projectContainer)),
       _active(std::make_unique<Scene>(*this, "Empty", Scene::Kind::Loaded, &_projectContainer)) {}
 
@@ -58,7 +59,9 @@ void World::Step(float unscaledDelta) {
     StepSystems(FramePhase::Draw);
 }
 
-void World::AddSystem(FramePhase phase, IFrameSystem* system) { _systems.emplace_back(phase, system); }
+void World::AddSystem(FramePhase phase, IFrameSystem* system) {
+    _systems.emplace_back(phase, system);
+}
 
 void World::RemoveSystem(IFrameSystem* system) {
     std::erase_if(_systems, [&](const auto& p) { return p.second == system; });
@@ -66,16 +69,20 @@ void World::RemoveSystem(IFrameSystem* system) {
 
 void World::StepSystems(FramePhase phase) {
     for (auto& [p, system] : _systems)
-        if (p == phase) system->Step(phase);
+        if (p == phase)
+            system->Step(phase);
 }
 
 // --- creation and activation
 
 void World::CollectComponents(GameObject& root, std::vector<Component*>& out, bool activeOnly) {
-    if (activeOnly && !root.ActiveInHierarchy()) return;
+    if (activeOnly && !root.ActiveInHierarchy())
+        return;
     for (auto& c : root._components)
-        if (IsAlive(c.get())) out.push_back(c.get());
-    for (auto& child : root._children) CollectComponents(*child, out, activeOnly);
+        if (IsAlive(c.get()))
+            out.push_back(c.get());
+    for (auto& child : root._children)
+        CollectComponents(*child, out, activeOnly);
 }
 
 std::size_t World::Create(std::vector<Component*> batch, const PendingLoad::HandOver* handOver) {
@@ -85,20 +92,25 @@ std::size_t World::Create(std::vector<Component*> batch, const PendingLoad::Hand
     std::size_t taken = 0;
     for (Ref<Component>& ref : refs) {
         Component* c = ref.Get();
-        if (!c || !c->Owner().ActiveInHierarchy()) continue;  // inactive: deferred until activated
+        if (!c || !c->Owner().ActiveInHierarchy())
+            continue; // inactive: deferred until activated
         if (!c->_awoken) {
             c->_awoken = true;
             SafeCall(Where(*c, "Awake"), [c] { c->Awake(); });
-            if (!ref) continue;  // destroyed itself while being created
+            if (!ref)
+                continue; // destroyed itself while being created
         }
-        if (c->_enabled && !c->_enableCalled && c->Owner().ActiveInHierarchy()) EnableComponent(*c);
+        if (c->_enabled && !c->_enableCalled && c->Owner().ActiveInHierarchy())
+            EnableComponent(*c);
         if (handOver && *handOver && ref && c->_enableCalled)
             SafeCall(Where(*c, "OnSceneLoaded"), [&] { (*handOver)(*c, taken); });
     }
     return taken;
 }
 
-void World::CreateOne(Component& c) { Create({&c}, nullptr); }
+void World::CreateOne(Component& c) {
+    Create({&c}, nullptr);
+}
 
 void World::Activate(GameObject& object) {
     std::vector<Component*> batch;
@@ -110,14 +122,16 @@ void World::Deactivate(GameObject& object) {
     std::vector<Component*> batch;
     CollectComponents(object, batch, false);
     for (Component* c : batch) {
-        if (!IsAlive(c)) continue;
-        _routines.StopAllOf(c);  // routines end with their object's activity
+        if (!IsAlive(c))
+            continue;
+        _routines.StopAllOf(c); // routines end with their object's activity
         DisableComponent(*c);
     }
 }
 
 void World::EnableComponent(Component& c) {
-    if (c._enableCalled || c._destroyed) return;
+    if (c._enableCalled || c._destroyed)
+        return;
     c._enableCalled = true;
     InsertUpdate(c);
     if (!c._started && !c._startQueued) {
@@ -128,7 +142,8 @@ void World::EnableComponent(Component& c) {
 }
 
 void World::DisableComponent(Component& c) {
-    if (!c._enableCalled) return;
+    if (!c._enableCalled)
+        return;
     c._enableCalled = false;
     RemoveUpdate(c);
     SafeCall(Where(c, "OnDisable"), [&c] { c.OnDisable(); });
@@ -140,13 +155,16 @@ void World::RunStarts() {
     // Components enabled by a Start get theirs in the same pass.
     while (!_startQueue.empty()) {
         _startBatch.swap(_startQueue);
-        std::stable_sort(_startBatch.begin(), _startBatch.end(),
-                         [](const Ref<Component>& a, const Ref<Component>& b) { return ComesFirst(a.Get(), b.Get()); });
+        std::stable_sort(
+            _startBatch.begin(), _startBatch.end(),
+            [](const Ref<Component>& a, const Ref<Component>& b) { return ComesFirst(a.Get(), b.Get()); });
         for (Ref<Component>& ref : _startBatch) {
             Component* c = ref.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             c->_startQueued = false;
-            if (!c->_enableCalled || c->_started) continue;  // queued again when next enabled
+            if (!c->_enableCalled || c->_started)
+                continue; // queued again when next enabled
             c->_started = true;
             SafeCall(Where(*c, "Start"), [c] { c->Start(); });
         }
@@ -159,9 +177,12 @@ void World::RunUpdates(bool late) {
     const std::size_t count = _updates.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updates[i];
-        if (!c || !c->_started) continue;  // Start always precedes the first Update
-        if (late) SafeCall(Where(*c, "LateUpdate"), [c] { c->LateUpdate(); });
-        else SafeCall(Where(*c, "Update"), [c] { c->Update(); });
+        if (!c || !c->_started)
+            continue; // Start always precedes the first Update
+        if (late)
+            SafeCall(Where(*c, "LateUpdate"), [c] { c->LateUpdate(); });
+        else
+            SafeCall(Where(*c, "Update"), [c] { c->Update(); });
     }
     _walkingUpdates = false;
     if (_updatesDirty) {
@@ -173,7 +194,7 @@ void World::RunUpdates(bool late) {
 
 void World::InsertUpdate(Component& c) {
     if (_walkingUpdates) {
-        _updates.push_back(&c);  // sorted into place after the walk
+        _updates.push_back(&c); // sorted into place after the walk
         _updatesDirty = true;
         return;
     }
@@ -183,7 +204,8 @@ void World::InsertUpdate(Component& c) {
 
 void World::RemoveUpdate(Component& c) {
     auto it = std::find(_updates.begin(), _updates.end(), &c);
-    if (it == _updates.end()) return;
+    if (it == _updates.end())
+        return;
     if (_walkingUpdates) {
         *it = nullptr;
         _updatesDirty = true;
@@ -193,9 +215,11 @@ void World::RemoveUpdate(Component& c) {
 }
 
 bool World::ComesFirst(const Component* a, const Component* b) {
-    if (!a || !b) return a != nullptr && b == nullptr;
-    if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+    if (!a || !b)
+        return a != nullptr && b == nullptr;
+    if (a->_executionOrder != b->_executionOrder)
+        return a->_executionOrder < b->_executionOrder;
     return a->_sequence < b->_sequence;
 }
 
-}  // namespace engine
+} // namespace engine

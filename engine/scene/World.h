@@ -22,7 +22,7 @@ class GameObject;
 // one per test where a test needs one. It owns the scenes, the project-wide scope,
 // the routines and the delete queue.
 class World {
-public:
+  public:
     // Fills a new scene with the objects of the data file named after it. Throws DataError.
     using SceneBuilder = std::function<void(Scene& scene)>;
     // Copies an object tree (used by Instantiate). Components and fields are copied,
@@ -40,8 +40,7 @@ public:
     // Copies a template (an asset or a live object). Creation of the copy's components
     // runs inside the call when the copy is active.
     GameObject* Instantiate(const GameObject& source, GameObject* parent = nullptr);
-    template <class T>
-    T* Instantiate(const T& component, GameObject* parent = nullptr);
+    template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr);
     // Destroyed objects read as not alive at once; memory goes at the end of the frame.
     void Destroy(GameObject* object, float delaySeconds = 0);
     void Destroy(Component* component, float delaySeconds = 0);
@@ -58,8 +57,7 @@ public:
     void LoadScene(const std::string& name);
     // The same, handing `argument` to every ISceneArgumentHandler<T> of the new scene while it
     // is created. T is matched exactly: a scene where nobody takes a T logs an error.
-    template <class T>
-    void LoadScene(const std::string& name, T argument);
+    template <class T> void LoadScene(const std::string& name, T argument);
     // Runs a pending load now (start-up and tests).
     void FlushSceneLoad();
     bool HasPendingLoad() const { return _pendingLoad != nullptr; }
@@ -86,15 +84,15 @@ public:
 
     // --- component bookkeeping (used by GameObject / Component)
     void CreateOne(Component& c);        // a component added at run time to an active object
-    void Activate(GameObject& object);    // the object became active in the hierarchy
-    void Deactivate(GameObject& object);  // the object stopped being active in the hierarchy
+    void Activate(GameObject& object);   // the object became active in the hierarchy
+    void Deactivate(GameObject& object); // the object stopped being active in the hierarchy
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     // Injects every component of a tree from a scope, active or not.
     static void InjectTree(GameObject& root, const Container& scope);
     static void InjectComponent(Component& c, const Container& scope);
 
-private:
+  private:
     struct PendingLoad {
         std::string name;
         // Hands the argument to a component that takes it, counting it; empty without an argument.
@@ -106,7 +104,7 @@ private:
         Ref<GameObject> object;
         Ref<Component> component;
         double remaining;
-        long long frame;  // asked for in this frame, whose time was spent before the request
+        long long frame; // asked for in this frame, whose time was spent before the request
     };
 
     void RequestLoad(std::unique_ptr<PendingLoad> load);
@@ -147,7 +145,7 @@ private:
     // Enabled, not yet started. Held by Ref: a queued component may be destroyed and freed
     // before the next frame's first-frame pass.
     std::vector<Ref<Component>> _startQueue;
-    std::vector<Ref<Component>> _startBatch;  // the pass being run; reused
+    std::vector<Ref<Component>> _startBatch; // the pass being run; reused
     bool _walkingUpdates = false;
     bool _updatesDirty = false;
     std::vector<DelayedDestroy> _delayed;
@@ -157,28 +155,28 @@ private:
     long long _frame = 0;
 };
 
-template <class T>
-T* World::Instantiate(const T& component, GameObject* parent) {
+template <class T> T* World::Instantiate(const T& component, GameObject* parent) {
     const GameObject& source = component.Owner();
     std::size_t index = 0;
     for (; index < source.ComponentCount(); ++index)
-        if (source.ComponentAt(index) == &component) break;
+        if (source.ComponentAt(index) == &component)
+            break;
     GameObject* copy = Instantiate(source, parent);
     return copy && index < copy->ComponentCount() ? dynamic_cast<T*>(copy->ComponentAt(index)) : nullptr;
 }
 
-template <class T>
-void World::LoadScene(const std::string& name, T argument) {
+template <class T> void World::LoadScene(const std::string& name, T argument) {
     auto load = std::make_unique<PendingLoad>();
     load->name = name;
     load->argumentType = &typeid(T);
     load->handOver = [argument](Component& c, std::size_t& taken) {
         auto* handler = dynamic_cast<ISceneArgumentHandler<T>*>(&c);
-        if (!handler) return;
+        if (!handler)
+            return;
         ++taken;
         handler->OnSceneLoaded(argument);
     };
     RequestLoad(std::move(load));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace {
 // Frame times are floats: their rounding must not cost a delay a whole extra frame.
 constexpr double TimeTolerance = 1e-6;
 
-}  // namespace
+} // namespace
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
@@ -32,7 +32,8 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
-    if (!_treeCloner) throw MissingObjectError("World: no tree cloner set");
+    if (!_treeCloner)
+        throw MissingObjectError("World: no tree cloner set");
     std::unique_ptr<GameObject> copy = _treeCloner(source);
     GameObject* raw = copy.get();
     Scene* scene = parent ? parent->GetScene() : _active.get();
@@ -44,22 +45,28 @@ GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
     }
     raw->SetSceneRecursive(scene);
     raw->RefreshActive();
-    if (scene->GetKind() != Scene::Kind::Assets && raw->ActiveInHierarchy()) Activate(*raw);
+    if (scene->GetKind() != Scene::Kind::Assets && raw->ActiveInHierarchy())
+        Activate(*raw);
     return raw;
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object || object->_destroyed) return;
-    if (object->Parent()) object->GetTransform().SetParent(nullptr, true);
-    if (object->GetScene() == _persistent.get()) return;
+    if (!object || object->_destroyed)
+        return;
+    if (object->Parent())
+        object->GetTransform().SetParent(nullptr, true);
+    if (object->GetScene() == _persistent.get())
+        return;
     std::unique_ptr<GameObject> taken = object->Detach();
-    if (!taken) return;
+    if (!taken)
+        return;
     _persistent->AddRoot(std::move(taken));
     object->SetSceneRecursive(_persistent.get());
 }
 
 void World::Destroy(GameObject* object, float delaySeconds) {
-    if (!IsAlive(object)) return;
+    if (!IsAlive(object))
+        return;
     if (delaySeconds > 0) {
         _delayed.push_back({object, nullptr, delaySeconds, _frame});
         return;
@@ -68,7 +75,8 @@ void World::Destroy(GameObject* object, float delaySeconds) {
 }
 
 void World::Destroy(Component* component, float delaySeconds) {
-    if (!IsAlive(component)) return;
+    if (!IsAlive(component))
+        return;
     if (delaySeconds > 0) {
         _delayed.push_back({nullptr, component, delaySeconds, _frame});
         return;
@@ -81,15 +89,18 @@ void World::TearDown(GameObject& object) {
     std::vector<Component*> all;
     CollectComponents(object, all, false);
     for (Component* c : all) {
-        if (!IsAlive(c)) continue;
+        if (!IsAlive(c))
+            continue;
         _routines.StopAllOf(c);
         DisableComponent(*c);
     }
     for (Component* c : all) {
-        if (!IsAlive(c) || c->_destroyed) continue;
+        if (!IsAlive(c) || c->_destroyed)
+            continue;
         c->_destroyed = true;
         _routines.StopAllOf(c);
-        if (c->_awoken) SafeCall([c] { return c->TypeName() + " OnDestroy"; }, [c] { c->OnDestroy(); });
+        if (c->_awoken)
+            SafeCall([c] { return c->TypeName() + " OnDestroy"; }, [c] { c->OnDestroy(); });
     }
 }
 
@@ -104,20 +115,24 @@ void World::MarkDead(GameObject& object) {
         c->_destroyed = true;
         c->Kill();
     }
-    for (auto& child : object._children) MarkDead(*child);
+    for (auto& child : object._children)
+        MarkDead(*child);
     object.Kill();
 }
 
 void World::DestroyNow(GameObject& object) {
-    if (object._destroyed) return;
+    if (object._destroyed)
+        return;
     TearDown(object);
     MarkDead(object);
     std::unique_ptr<GameObject> taken = object.Detach();
-    if (taken) _deadObjects.push_back(std::move(taken));
+    if (taken)
+        _deadObjects.push_back(std::move(taken));
 }
 
 void World::DestroyNow(Component& component) {
-    if (component._destroyed) return;
+    if (component._destroyed)
+        return;
     if (&component == &component.Owner().GetTransform()) {
         Log::Error("Destroy: a Transform cannot be removed from '" + component.Owner().Path() + "'");
         return;
@@ -129,23 +144,28 @@ void World::DestroyNow(Component& component) {
         SafeCall([&] { return component.TypeName() + " OnDestroy"; }, [&] { component.OnDestroy(); });
     auto& list = component.Owner()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it == list.end()) return;
+    if (it == list.end())
+        return;
     _deadComponents.push_back(std::move(*it));
     list.erase(it);
     _deadComponents.back()->Kill();
 }
 
 void World::RunDelayedDestroys(double scaledDelta) {
-    if (_delayed.empty()) return;
+    if (_delayed.empty())
+        return;
     auto due = std::partition(_delayed.begin(), _delayed.end(), [&](DelayedDestroy& d) {
-        if (d.frame != _frame) d.remaining -= scaledDelta;
+        if (d.frame != _frame)
+            d.remaining -= scaledDelta;
         return d.remaining > TimeTolerance;
     });
     std::vector<DelayedDestroy> now(std::make_move_iterator(due), std::make_move_iterator(_delayed.end()));
     _delayed.erase(due, _delayed.end());
     for (DelayedDestroy& d : now) {
-        if (GameObject* o = d.object.Get()) DestroyNow(*o);
-        if (Component* c = d.component.Get()) DestroyNow(*c);
+        if (GameObject* o = d.object.Get())
+            DestroyNow(*o);
+        if (Component* c = d.component.Get())
+            DestroyNow(*c);
     }
 }
 
@@ -154,4 +174,4 @@ void World::FlushDeleteQueue() {
     _deadObjects.clear();
 }
 
-}  // namespace engine
+} // namespace engine

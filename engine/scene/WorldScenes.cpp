@@ -14,16 +14,21 @@ void World::LoadScene(const std::string& name) {
     RequestLoad(std::move(load));
 }
 
-void World::RequestLoad(std::unique_ptr<PendingLoad> load) { _pendingLoad = std::move(load); }
+void World::RequestLoad(std::unique_ptr<PendingLoad> load) {
+    _pendingLoad = std::move(load);
+}
 
 void World::FlushSceneLoad() {
-    if (!_pendingLoad) return;
+    if (!_pendingLoad)
+        return;
     std::unique_ptr<PendingLoad> load = std::move(_pendingLoad);
     UnloadActive();
     BuildScene(*load);
 }
 
-void World::UnloadActive() { DestroyRoots(*_active); }
+void World::UnloadActive() {
+    DestroyRoots(*_active);
+}
 
 // Every component of the scene is disabled before any is destroyed. Objects that the
 // callbacks make meanwhile go the same way, so nothing outlives its scene unannounced.
@@ -31,10 +36,13 @@ void World::DestroyRoots(Scene& scene) {
     std::vector<GameObject*> roots;
     while (scene.RootCount() > 0) {
         roots.clear();
-        for (auto& r : scene._roots) roots.push_back(r.get());
-        for (GameObject* r : roots) Deactivate(*r);
+        for (auto& r : scene._roots)
+            roots.push_back(r.get());
         for (GameObject* r : roots)
-            if (r->GetScene() == &scene) DestroyNow(*r);
+            Deactivate(*r);
+        for (GameObject* r : roots)
+            if (r->GetScene() == &scene)
+                DestroyNow(*r);
     }
 }
 
@@ -44,29 +52,36 @@ void World::InjectComponent(Component& c, const Container& scope) {
 }
 
 void World::InjectTree(GameObject& root, const Container& scope) {
-    for (std::size_t i = 0; i < root.ComponentCount(); ++i) InjectComponent(*root.ComponentAt(i), scope);
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) InjectTree(*root.Child(i), scope);
+    for (std::size_t i = 0; i < root.ComponentCount(); ++i)
+        InjectComponent(*root.ComponentAt(i), scope);
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        InjectTree(*root.Child(i), scope);
 }
 
 static void RunInstallers(const std::vector<Component*>& components, Container& scope) {
     ContainerBuilder builder(scope);
     for (Component* c : components) {
         auto* installer = dynamic_cast<IInstaller*>(c);
-        if (!installer || !c->Owner().ActiveInHierarchy()) continue;
-        SafeCall([c] { return c->TypeName() + " InstallBindings"; }, [&] { installer->InstallBindings(builder); });
+        if (!installer || !c->Owner().ActiveInHierarchy())
+            continue;
+        SafeCall([c] { return c->TypeName() + " InstallBindings"; },
+                 [&] { installer->InstallBindings(builder); });
     }
 }
 
 void World::BuildScene(PendingLoad& load) {
     _active = std::make_unique<Scene>(*this, load.name, Scene::Kind::Loaded, &_projectContainer);
-    if (!_sceneBuilder) throw MissingObjectError("World: no scene builder set");
-    _sceneBuilder(*_active);  // DataError goes to the caller: a broken scene file is fatal
+    if (!_sceneBuilder)
+        throw MissingObjectError("World: no scene builder set");
+    _sceneBuilder(*_active); // DataError goes to the caller: a broken scene file is fatal
 
     std::vector<Component*> all;
-    for (auto& root : _active->_roots) CollectComponents(*root, all, false);
+    for (auto& root : _active->_roots)
+        CollectComponents(*root, all, false);
     RunInstallers(all, _active->_container);
     // Every component of the scene has its services before any of them is created.
-    for (auto& root : _active->_roots) InjectTree(*root, _active->_container);
+    for (auto& root : _active->_roots)
+        InjectTree(*root, _active->_container);
     const std::size_t taken = Create(std::move(all), load.handOver ? &load.handOver : nullptr);
     if (load.handOver && taken == 0)
         Log::Error("LoadScene: nothing active in scene '" + load.name + "' takes its argument, a " +
@@ -75,7 +90,8 @@ void World::BuildScene(PendingLoad& load) {
 }
 
 void World::BuildProjectScope(const GameObject& projectTemplate) {
-    if (!_treeCloner) throw MissingObjectError("World: no tree cloner set");
+    if (!_treeCloner)
+        throw MissingObjectError("World: no tree cloner set");
     std::unique_ptr<GameObject> copy = _treeCloner(projectTemplate);
     GameObject* raw = copy.get();
     _persistent->AddRoot(std::move(copy));
@@ -91,7 +107,8 @@ void World::BuildProjectScope(const GameObject& projectTemplate) {
 void World::RunBeforeFirstSceneHooks() {
     auto hooks = std::move(_beforeFirstScene);
     _beforeFirstScene.clear();
-    for (auto& hook : hooks) SafeCall([] { return std::string("start-up hook"); }, hook);
+    for (auto& hook : hooks)
+        SafeCall([] { return std::string("start-up hook"); }, hook);
 }
 
 void World::Shutdown() {
@@ -103,4 +120,4 @@ void World::Shutdown() {
     FlushDeleteQueue();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // different offsets (travel, summer time) still give the real time between them;
 // EqualsExact() also wants the same offset.
 class DateTime {
-public:
+  public:
     static constexpr int MaxOffsetMinutes = 14 * 60;
 
     // 0001-01-01T00:00:00.0000000+00:00.
@@ -60,7 +60,9 @@ public:
 
     DateTime operator+(Duration span) const { return Add(span); }
     DateTime operator-(Duration span) const { return Add(-span); }
-    Duration operator-(const DateTime& other) const { return Duration::FromTicks(UtcTicks() - other.UtcTicks()); }
+    Duration operator-(const DateTime& other) const {
+        return Duration::FromTicks(UtcTicks() - other.UtcTicks());
+    }
 
     bool operator==(const DateTime& other) const { return UtcTicks() == other.UtcTicks(); }
     std::strong_ordering operator<=>(const DateTime& other) const { return UtcTicks() <=> other.UtcTicks(); }
@@ -68,8 +70,9 @@ public:
         return _localTicks == other._localTicks && _offsetMinutes == other._offsetMinutes;
     }
 
-private:
-    DateTime(long long localTicks, int offsetMinutes, bool) : _localTicks(localTicks), _offsetMinutes(offsetMinutes) {}
+  private:
+    DateTime(long long localTicks, int offsetMinutes, bool)
+        : _localTicks(localTicks), _offsetMinutes(offsetMinutes) {}
     long long TimeOfDay() const { return _localTicks % Duration::TicksPerDay; }
 
     long long _localTicks = 0;
@@ -79,4 +82,4 @@ private:
 // Writes the round-trip text (test messages, logs).
 std::ostream& operator<<(std::ostream& out, const DateTime& t);
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // fixed mode starts at a set time and moves only by Tick (the frame loop's unscaled time)
 // and Advance, so the headless runner and tests see a repeatable clock. Main thread only.
 class DeviceClock {
-public:
+  public:
     // Real mode.
     DeviceClock() = default;
     // Fixed mode, starting at `start`.
@@ -34,10 +34,10 @@ public:
     // The system clock's "now" with the offset the system's time zone gives it.
     static DateTime SystemNow();
 
-private:
+  private:
     bool _fixed = false;
     DateTime _fixedNow;
     Duration _realShift;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // A signed span of time in 100-ns ticks. Components (Hours(), Minutes(), ...) truncate
 // toward zero and carry the span's sign; Total*() are the whole span in that unit.
 class Duration {
-public:
+  public:
     static constexpr long long TicksPerMillisecond = 10'000;
     static constexpr long long TicksPerSecond = 10'000'000;
     static constexpr long long TicksPerMinute = 60 * TicksPerSecond;
@@ -20,9 +20,15 @@ public:
     static constexpr Duration Zero() { return Duration(); }
     static constexpr Duration FromTicks(long long ticks) { return Duration(ticks); }
     // Fractional amounts round to the nearest tick.
-    static constexpr Duration FromMilliseconds(double ms) { return Duration(Round(ms * TicksPerMillisecond)); }
-    static constexpr Duration FromSeconds(double seconds) { return Duration(Round(seconds * TicksPerSecond)); }
-    static constexpr Duration FromMinutes(double minutes) { return Duration(Round(minutes * TicksPerMinute)); }
+    static constexpr Duration FromMilliseconds(double ms) {
+        return Duration(Round(ms * TicksPerMillisecond));
+    }
+    static constexpr Duration FromSeconds(double seconds) {
+        return Duration(Round(seconds * TicksPerSecond));
+    }
+    static constexpr Duration FromMinutes(double minutes) {
+        return Duration(Round(minutes * TicksPerMinute));
+    }
     static constexpr Duration FromHours(double hours) { return Duration(Round(hours * TicksPerHour)); }
     static constexpr Duration FromDays(double days) { return Duration(Round(days * TicksPerDay)); }
 
@@ -42,14 +48,20 @@ public:
     constexpr Duration operator-() const { return Duration(-_ticks); }
     constexpr Duration operator+(Duration other) const { return Duration(_ticks + other._ticks); }
     constexpr Duration operator-(Duration other) const { return Duration(_ticks - other._ticks); }
-    constexpr Duration& operator+=(Duration other) { _ticks += other._ticks; return *this; }
-    constexpr Duration& operator-=(Duration other) { _ticks -= other._ticks; return *this; }
+    constexpr Duration& operator+=(Duration other) {
+        _ticks += other._ticks;
+        return *this;
+    }
+    constexpr Duration& operator-=(Duration other) {
+        _ticks -= other._ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const Duration&) const = default;
 
     // "[-][d.]hh:mm:ss[.fffffff]", the constant form; for logs and test messages.
     std::string ToString() const;
 
-private:
+  private:
     constexpr explicit Duration(long long ticks) : _ticks(ticks) {}
     static constexpr long long Round(double ticks) {
         return static_cast<long long>(ticks < 0 ? ticks - 0.5 : ticks + 0.5);
@@ -60,4 +72,4 @@ private:
 
 std::ostream& operator<<(std::ostream& out, Duration span);
 
-}  // namespace engine
+} // namespace engine

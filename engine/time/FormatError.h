@@ -6,8 +6,8 @@ namespace engine {
 
 // A text that should hold a date and time (or another formatted value) does not.
 class FormatError : public std::runtime_error {
-public:
+  public:
     explicit FormatError(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace engine
+} // namespace engine

@@ -22,16 +22,14 @@ enum class Ease {
 };
 inline constexpr int EaseCount = static_cast<int>(Ease::InOutBack) + 1;
 
-template <class E>
-struct EnumNames;
+template <class E> struct EnumNames;
 
 // Data files name an ease exactly as the enumerator ("OutBack"); a field of type Ease
 // reads and writes by name through Field(v, "_returnEase", _returnEase).
-template <>
-struct EnumNames<Ease> {
-    static constexpr const char* Names[] = {"Linear",    "InSine",     "OutSine", "InOutSine", "InQuad",
-                                            "OutQuad",   "InOutQuad",  "InCubic", "OutCubic",  "InOutCubic",
-                                            "InBack",    "OutBack",    "InOutBack"};
+template <> struct EnumNames<Ease> {
+    static constexpr const char* Names[] = {"Linear",  "InSine",    "OutSine",  "InOutSine", "InQuad",
+                                            "OutQuad", "InOutQuad", "InCubic",  "OutCubic",  "InOutCubic",
+                                            "InBack",  "OutBack",   "InOutBack"};
 };
 
 // What every tween uses unless it sets its own: OutQuad (quick start, soft landing).

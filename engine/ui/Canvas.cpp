@@ -9,31 +9,38 @@ namespace engine {
 namespace {
 
 void Collect(const GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy())
+        return;
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
         // A canvas owns its subtree: nested canvases draw as part of it.
-        if (canvas->Enabled()) out.push_back(canvas);
+        if (canvas->Enabled())
+            out.push_back(canvas);
         return;
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Collect(*object.Child(i), out);
 }
 
 void Collect(const Scene& scene, std::vector<Canvas*>& out) {
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), out);
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        Collect(*scene.Root(i), out);
 }
 
-}  // namespace
+} // namespace
 
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = Owner().Parent();
     return !parent || !Of(*parent);
 }
 
-const Camera* Canvas::PlaneCamera() const { return IsScreenSpace() ? nullptr : Camera::Main(GetWorld()); }
+const Camera* Canvas::PlaneCamera() const {
+    return IsScreenSpace() ? nullptr : Camera::Main(GetWorld());
+}
 
 Canvas* Canvas::Of(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
-        if (Canvas* canvas = o->GetComponent<Canvas>()) return canvas;
+        if (Canvas* canvas = o->GetComponent<Canvas>())
+            return canvas;
     return nullptr;
 }
 
@@ -45,7 +52,8 @@ void Canvas::RootCanvases(World& world, std::vector<Canvas*>& out) {
     for (std::size_t i = 1; i < out.size(); ++i) {
         Canvas* c = out[i];
         std::size_t j = i;
-        for (; j > 0 && out[j - 1]->SortingOrder() > c->SortingOrder(); --j) out[j] = out[j - 1];
+        for (; j > 0 && out[j - 1]->SortingOrder() > c->SortingOrder(); --j)
+            out[j] = out[j - 1];
         out[j] = c;
     }
 }
@@ -55,4 +63,4 @@ void Canvas::Fields(FieldVisitor& v) {
     Field(v, "sortingOrder", _sortingOrder);
 }
 
-}  // namespace engine
+} // namespace engine

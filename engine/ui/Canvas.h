@@ -13,8 +13,7 @@ class World;
 // drawn in canvas pixels after the world: an element at world (x, y) is drawn at pixel (x, y).
 // World-space canvases sit in the world and are seen through the main camera.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-template <>
-struct EnumNames<RenderMode> {
+template <> struct EnumNames<RenderMode> {
     static constexpr const char* Names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 };
 
@@ -29,13 +28,15 @@ enum class CanvasLayer { BehindWorld, OverWorld };
 // canvas's RectTransform covers the whole screen. A disabled canvas draws nothing.
 // Data fields: "renderMode", "sortingOrder".
 class Canvas final : public Component {
-public:
+  public:
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool IsScreenSpace() const { return _renderMode != RenderMode::WorldSpace; }
-    CanvasLayer Layer() const { return _sortingOrder < 0 ? CanvasLayer::BehindWorld : CanvasLayer::OverWorld; }
+    CanvasLayer Layer() const {
+        return _sortingOrder < 0 ? CanvasLayer::BehindWorld : CanvasLayer::OverWorld;
+    }
     // No canvas above it.
     bool IsRootCanvas() const;
 
@@ -51,9 +52,9 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
 };
 
-}  // namespace engine
+} // namespace engine

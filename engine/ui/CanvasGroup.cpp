@@ -6,19 +6,21 @@ namespace engine {
 namespace {
 
 // Every enabled group from the object up to the root, in that order.
-template <class Visit>
-void ForEachGroup(const GameObject& object, Visit visit) {
+template <class Visit> void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             const auto* group = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
-            if (group && group->IsAlive() && group->Enabled()) visit(*group);
+            if (group && group->IsAlive() && group->Enabled())
+                visit(*group);
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = Clamp01(alpha);
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1;
@@ -44,4 +46,4 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     Field(v, "blocksRaycasts", _blocksRaycasts);
 }
 
-}  // namespace engine
+} // namespace engine

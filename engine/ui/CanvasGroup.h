@@ -9,7 +9,7 @@ namespace engine {
 // hit-testing. A disabled group has no effect. Data fields: "alpha", "interactable",
 // "blocksRaycasts".
 class CanvasGroup final : public Component {
-public:
+  public:
     float Alpha() const { return _alpha; }
     // Clamped to 0..1; tweened by FadeAlpha.
     void SetAlpha(float alpha);
@@ -27,10 +27,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,18 +17,21 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
 }
 
 void ContentSizeFitter::Relayout() const {
-    if (LayoutGroup* group = GetComponent<LayoutGroup>()) group->Layout();
+    if (LayoutGroup* group = GetComponent<LayoutGroup>())
+        group->Layout();
 }
 
 void ContentSizeFitter::Fit(LayoutGroup& group) const {
     RectTransform* rt = GetComponent<RectTransform>();
-    if (!IsActiveAndEnabled() || !rt) return;
+    if (!IsActiveAndEnabled() || !rt)
+        return;
     const Vec2 preferred = group.PreferredSize();
     const Vec2 size = rt->Size();
     const Vec2 wanted{_horizontalFit == FitMode::PreferredSize ? preferred.x : size.x,
                       _verticalFit == FitMode::PreferredSize ? preferred.y : size.y};
     // Only a real change resizes: resizing re-lays out the children.
-    if (wanted != size) rt->SetSizeDelta(rt->SizeDelta() + (wanted - size));
+    if (wanted != size)
+        rt->SetSizeDelta(rt->SizeDelta() + (wanted - size));
 }
 
 void ContentSizeFitter::Fields(FieldVisitor& v) {
@@ -36,4 +39,4 @@ void ContentSizeFitter::Fields(FieldVisitor& v) {
     Field(v, "verticalFit", _verticalFit);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,8 +8,7 @@ class LayoutGroup;
 
 // Whether a fitter sizes its rect on an axis.
 enum class FitMode { Unconstrained, PreferredSize };
-template <>
-struct EnumNames<FitMode> {
+template <> struct EnumNames<FitMode> {
     static constexpr const char* Names[] = {"Unconstrained", "PreferredSize"};
 };
 
@@ -20,7 +19,7 @@ struct EnumNames<FitMode> {
 // with the buttons and the view scrolls over all of them. Without a layout group it does nothing.
 // Data fields: "horizontalFit", "verticalFit".
 class ContentSizeFitter final : public Component {
-public:
+  public:
     FitMode HorizontalFit() const { return _horizontalFit; }
     void SetHorizontalFit(FitMode mode);
     FitMode VerticalFit() const { return _verticalFit; }
@@ -31,14 +30,14 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override { Relayout(); }
 
-private:
+  private:
     void Relayout() const;
 
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::Unconstrained;
 };
 
-}  // namespace engine
+} // namespace engine

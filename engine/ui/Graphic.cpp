@@ -9,14 +9,19 @@ namespace {
 
 constexpr Vec2 LooseSize{100, 100};
 
-}  // namespace
+} // namespace
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(Owner()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Of(Owner());
+}
 
 bool Graphic::HitTest(Vec2 screenPoint) const {
-    if (const RectTransform* rt = GetRectTransform()) return rt->Contains(screenPoint);
+    if (const RectTransform* rt = GetRectTransform())
+        return rt->Contains(screenPoint);
     return false;
 }
 
@@ -33,4 +38,4 @@ void Graphic::Fields(FieldVisitor& v) {
     Field(v, "raycastTarget", _raycastTarget);
 }
 
-}  // namespace engine
+} // namespace engine

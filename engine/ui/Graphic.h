@@ -14,7 +14,7 @@ class RectTransform;
 // (a 100 x 100 rect about the object's position when there is none). Raycast targets are
 // what taps hit. Data fields: "color", "raycastTarget".
 class Graphic : public Component {
-public:
+  public:
     // Multiplies what is drawn; tweened by fades.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -36,7 +36,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     explicit Graphic(bool raycastTarget) : _raycastTarget(raycastTarget) {}
 
     // The rect this graphic fills, in its object's own units.
@@ -49,10 +49,10 @@ protected:
         return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * alpha};
     }
 
-private:
+  private:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,8 @@ namespace {
 bool GroupsBlock(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
-        if (group && group->IsAlive() && group->Enabled() && !group->BlocksRaycasts()) return false;
+        if (group && group->IsAlive() && group->Enabled() && !group->BlocksRaycasts())
+            return false;
     }
     return true;
 }
@@ -30,15 +31,19 @@ bool Hit(const GameObject& object, Vec2 point) {
 // In draw order; the caller reverses.
 void Walk(GameObject& object, Vec2 point, std::vector<GameObject*>& out, std::optional<Rect> clip) {
     // A group that does not block raycasts takes its whole subtree out of hit-testing.
-    if (!object.ActiveInHierarchy() || !GroupsBlock(object)) return;
+    if (!object.ActiveInHierarchy() || !GroupsBlock(object))
+        return;
     // Outside a mask nothing below it is seen, so nothing below it is hit.
     RectMask2D::Narrow(object, clip);
-    if (clip && !clip->Contains(point)) return;
-    if (Hit(object, point)) out.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), point, out, clip);
+    if (clip && !clip->Contains(point))
+        return;
+    if (Hit(object, point))
+        out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Walk(*object.Child(i), point, out, clip);
 }
 
-}  // namespace
+} // namespace
 
 void GraphicRaycaster::Raycast(World& world, Vec2 screenPoint, std::vector<GameObject*>& out,
                                std::optional<CanvasLayer> layer) {
@@ -46,8 +51,9 @@ void GraphicRaycaster::Raycast(World& world, Vec2 screenPoint, std::vector<GameO
     std::vector<Canvas*> canvases;
     Canvas::RootCanvases(world, canvases);
     for (Canvas* canvas : canvases)
-        if (!layer || canvas->Layer() == *layer) Walk(canvas->Owner(), screenPoint, out, std::nullopt);
+        if (!layer || canvas->Layer() == *layer)
+            Walk(canvas->Owner(), screenPoint, out, std::nullopt);
     std::reverse(out.begin(), out.end());
 }
 
-}  // namespace engine
+} // namespace engine

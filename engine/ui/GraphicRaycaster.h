@@ -12,7 +12,7 @@ class World;
 
 // Hit-testing of taps against what the canvases draw.
 class GraphicRaycaster {
-public:
+  public:
     // Fills `out` with the objects of every active, enabled raycast-target graphic under the
     // screen point whose panel groups all block raycasts and whose RectMask2D rects above all
     // hold the point, top-most first (the reverse of draw
@@ -22,4 +22,4 @@ public:
                         std::optional<CanvasLayer> layer = std::nullopt);
 };
 
-}  // namespace engine
+} // namespace engine

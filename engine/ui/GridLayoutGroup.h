@@ -7,15 +7,13 @@ namespace engine {
 // How a grid decides its number of columns: as many as fit the rect's free width
 // ("Flexible"), "constraintCount" columns ("FixedColumnCount") or rows ("FixedRowCount").
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-template <>
-struct EnumNames<GridConstraint> {
+template <> struct EnumNames<GridConstraint> {
     static constexpr const char* Names[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
 };
 
 // The corner the first cell takes; rows fill away from it.
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-template <>
-struct EnumNames<GridCorner> {
+template <> struct EnumNames<GridCorner> {
     static constexpr const char* Names[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
 };
 
@@ -27,25 +25,40 @@ struct EnumNames<GridCorner> {
 // Data fields: "padding", "childAlignment", "cellSize", "spacing", "startCorner", "constraint",
 // "constraintCount".
 class GridLayoutGroup final : public LayoutGroup {
-public:
+  public:
     Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vec2 size) { _cellSize = size; Layout(); }
+    void SetCellSize(Vec2 size) {
+        _cellSize = size;
+        Layout();
+    }
     Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 spacing) { _spacing = spacing; Layout(); }
+    void SetSpacing(Vec2 spacing) {
+        _spacing = spacing;
+        Layout();
+    }
     GridCorner StartCorner() const { return _startCorner; }
-    void SetStartCorner(GridCorner corner) { _startCorner = corner; Layout(); }
+    void SetStartCorner(GridCorner corner) {
+        _startCorner = corner;
+        Layout();
+    }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint constraint) { _constraint = constraint; Layout(); }
+    void SetConstraint(GridConstraint constraint) {
+        _constraint = constraint;
+        Layout();
+    }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { _constraintCount = count; Layout(); }
+    void SetConstraintCount(int count) {
+        _constraintCount = count;
+        Layout();
+    }
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Arrange(const std::vector<RectTransform*>& children, Vec2 size) override;
     Vec2 Required(const std::vector<RectTransform*>& children) const override;
 
-private:
+  private:
     struct Cells {
         int columns;
         int rows;
@@ -59,4 +72,4 @@ private:
     int _constraintCount = 2;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,8 +5,8 @@ namespace engine {
 
 // Lays its children out in a row, left to right (see HorizontalOrVerticalLayoutGroup).
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,20 +8,28 @@
 namespace engine {
 namespace {
 
-float& Slot(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Slot(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
-}  // namespace
+} // namespace
 
-Vec2 HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, Vec2 size, std::size_t count) const {
+Vec2 HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, Vec2 size,
+                                                std::size_t count) const {
     Vec2 result = child.Size();
     const int cross = 1 - _axis;
     const Vec2 room{size.x - Padding().Horizontal(), size.y - Padding().Vertical()};
     const float gaps = _spacing * static_cast<float>(count > 0 ? count - 1 : 0);
-    const float share = std::max(0.0f, (At(room, _axis) - gaps) / static_cast<float>(std::max<std::size_t>(count, 1)));
+    const float share =
+        std::max(0.0f, (At(room, _axis) - gaps) / static_cast<float>(std::max<std::size_t>(count, 1)));
     const bool controls[2] = {_childControlWidth, _childControlHeight};
-    if (controls[_axis]) Slot(result, _axis) = share;
-    if (controls[cross]) Slot(result, cross) = std::max(0.0f, At(room, cross));
+    if (controls[_axis])
+        Slot(result, _axis) = share;
+    if (controls[cross])
+        Slot(result, cross) = std::max(0.0f, At(room, cross));
     return result;
 }
 
@@ -29,7 +37,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
     const int cross = 1 - _axis;
     const std::size_t count = children.size();
     float required = 0;
-    for (const RectTransform* child : children) required += At(ChildSize(*child, size, count), _axis);
+    for (const RectTransform* child : children)
+        required += At(ChildSize(*child, size, count), _axis);
     required += _spacing * static_cast<float>(count > 0 ? count - 1 : 0);
     float along = StartOffset(_axis, At(size, _axis), required);
     for (RectTransform* child : children) {
@@ -49,7 +58,8 @@ Vec2 HorizontalOrVerticalLayoutGroup::Required(const std::vector<RectTransform*>
         Slot(block, _axis) += At(s, _axis);
         Slot(block, 1 - _axis) = std::max(At(block, 1 - _axis), At(s, 1 - _axis));
     }
-    if (!children.empty()) Slot(block, _axis) += _spacing * static_cast<float>(children.size() - 1);
+    if (!children.empty())
+        Slot(block, _axis) += _spacing * static_cast<float>(children.size() - 1);
     return block;
 }
 
@@ -60,4 +70,4 @@ void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
     Field(v, "childControlHeight", _childControlHeight);
 }
 
-}  // namespace engine
+} // namespace engine

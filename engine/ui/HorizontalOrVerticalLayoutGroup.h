@@ -11,24 +11,33 @@ namespace engine {
 // column the whole free width; "childControlHeight" likewise for heights. Both are off by default.
 // Data fields: "padding", "childAlignment", "spacing", "childControlWidth", "childControlHeight".
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; Layout(); }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        Layout();
+    }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool control) { _childControlWidth = control; Layout(); }
+    void SetChildControlWidth(bool control) {
+        _childControlWidth = control;
+        Layout();
+    }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool control) { _childControlHeight = control; Layout(); }
+    void SetChildControlHeight(bool control) {
+        _childControlHeight = control;
+        Layout();
+    }
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     // `axis`: 0 lays out a row, 1 a column.
     explicit HorizontalOrVerticalLayoutGroup(int axis) : _axis(axis) {}
 
     void Arrange(const std::vector<RectTransform*>& children, Vec2 size) override;
     Vec2 Required(const std::vector<RectTransform*>& children) const override;
 
-private:
+  private:
     // A child's size once the group's controls apply, inside a rect `size` big.
     Vec2 ChildSize(const RectTransform& child, Vec2 size, std::size_t count) const;
 
@@ -38,4 +47,4 @@ private:
     bool _childControlHeight = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,8 +14,10 @@ Graphic::Area Image::Fitted(Area area) const {
         return area;
     const float aspect = pixels.x / pixels.y;
     Vec2 size = area.size;
-    if (size.x / size.y > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     const RectTransform* rt = GetRectTransform();
     const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
     // The spare room is shared out as the pivot says: a top-left pivot keeps the top-left corner.
@@ -26,11 +28,13 @@ Graphic::Area Image::Fitted(Area area) const {
 
 void Image::Draw(DrawList& list, const Camera* camera, float alpha) const {
     const Color color = Tinted(alpha);
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     const Area area = Fitted(LocalArea());
     const ScreenQuad quad = ScreenQuad::Place(GetTransform().LocalToWorld(), area.centre, area.size, camera);
     SpriteDraw draw;
-    if (_sprite) draw.texture = _sprite->AssetPath();
+    if (_sprite)
+        draw.texture = _sprite->AssetPath();
     draw.position = quad.centre;
     draw.size = quad.size;
     draw.rotation = quad.rotation;
@@ -50,4 +54,4 @@ void Image::Fields(FieldVisitor& v) {
     Field(v, "preserveAspect", _preserveAspect);
 }
 
-}  // namespace engine
+} // namespace engine

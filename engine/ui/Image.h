@@ -8,12 +8,10 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<FillMethod> {
+template <> struct EnumNames<FillMethod> {
     static constexpr const char* Names[] = {"None", "Horizontal", "Vertical", "Radial360"};
 };
-template <>
-struct EnumNames<FillOrigin> {
+template <> struct EnumNames<FillOrigin> {
     static constexpr const char* Names[] = {"Left", "Right", "Bottom", "Top"};
 };
 
@@ -23,7 +21,7 @@ struct EnumNames<FillOrigin> {
 // Data fields: "sprite", "color", "raycastTarget", "fillMethod", "fillOrigin", "fillAmount",
 // "fillClockwise", "preserveAspect".
 class Image final : public Graphic {
-public:
+  public:
     Image() : Graphic(true) {}
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
@@ -44,7 +42,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Area Fitted(Area area) const;
 
     std::shared_ptr<Sprite> _sprite;
@@ -52,4 +50,4 @@ private:
     bool _preserveAspect = false;
 };
 
-}  // namespace engine
+} // namespace engine

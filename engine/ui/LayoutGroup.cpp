@@ -15,16 +15,19 @@ bool YDown(const GameObject& object) {
     return !canvas || canvas->IsScreenSpace();
 }
 
-}  // namespace
+} // namespace
 
 void LayoutGroup::Layout() {
     // Resizing a child may reach back here through its rect's callbacks.
-    if (_layingOut || !IsActiveAndEnabled()) return;
+    if (_layingOut || !IsActiveAndEnabled())
+        return;
     const RectTransform* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (!own)
+        return;
     _layingOut = true;
     // The rect takes its fitted size first: the children are placed in it.
-    if (const ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>()) fitter->Fit(*this);
+    if (const ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>())
+        fitter->Fit(*this);
     Arrange(Gather(), own->Size());
     _layingOut = false;
 }
@@ -36,8 +39,10 @@ Vec2 LayoutGroup::PreferredSize() {
 
 void LayoutGroup::ChildChanged(const GameObject& child) {
     const GameObject* parent = child.Parent();
-    if (!parent) return;
-    for (LayoutGroup* group : parent->GetComponents<LayoutGroup>()) group->Layout();
+    if (!parent)
+        return;
+    for (LayoutGroup* group : parent->GetComponents<LayoutGroup>())
+        group->Layout();
 }
 
 const std::vector<RectTransform*>& LayoutGroup::Gather() {
@@ -45,10 +50,12 @@ const std::vector<RectTransform*>& LayoutGroup::Gather() {
     const GameObject& owner = Owner();
     for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
         const GameObject& child = *owner.Child(i);
-        if (!child.ActiveInHierarchy()) continue;
+        if (!child.ActiveInHierarchy())
+            continue;
         RectTransform* rt = child.GetComponent<RectTransform>();
         // A rect being destroyed or switched off has already left.
-        if (rt && rt->IsActiveAndEnabled()) _children.push_back(rt);
+        if (rt && rt->IsActiveAndEnabled())
+            _children.push_back(rt);
     }
     return _children;
 }
@@ -73,12 +80,15 @@ void LayoutGroup::Place(RectTransform& child, Vec2 offset, Vec2 size, bool setWi
     const Vec2 pivot = child.Pivot();
     Vec2 point;
     point.x = frame.min.x + offset.x + current.x * pivot.x;
-    if (YDown(Owner())) point.y = frame.min.y + offset.y + current.y * pivot.y;
-    else point.y = frame.Max().y - offset.y - current.y * (1 - pivot.y);
+    if (YDown(Owner()))
+        point.y = frame.min.y + offset.y + current.y * pivot.y;
+    else
+        point.y = frame.Max().y - offset.y - current.y * (1 - pivot.y);
     // The child's anchored position is its pivot's point less its anchors' reference point.
     const Vec2 reference = child.GetTransform().LocalPosition().XY() - child.AnchoredPosition();
     const Vec2 anchored = point - reference;
-    if (anchored != child.AnchoredPosition()) child.SetAnchoredPosition(anchored);
+    if (anchored != child.AnchoredPosition())
+        child.SetAnchoredPosition(anchored);
 }
 
 void LayoutGroup::Fields(FieldVisitor& v) {
@@ -86,4 +96,4 @@ void LayoutGroup::Fields(FieldVisitor& v) {
     Field(v, "childAlignment", _childAlignment);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,11 +24,17 @@ class RectTransform;
 // Data fields: "padding" {"left", "right", "top", "bottom"} and "childAlignment" (TextAnchor
 // names: "UpperLeft" ... "LowerRight"), which places the block of children in the free space.
 class LayoutGroup : public Component {
-public:
+  public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(const RectOffset& padding) { _padding = padding; Layout(); }
+    void SetPadding(const RectOffset& padding) {
+        _padding = padding;
+        Layout();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; Layout(); }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        Layout();
+    }
 
     // Places the children now.
     void Layout();
@@ -40,7 +46,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     LayoutGroup() = default;
 
     void OnEnable() override { Layout(); }
@@ -58,7 +64,7 @@ protected:
     // axes `setSize` marks; the others keep the child's own size.
     void Place(RectTransform& child, Vec2 offset, Vec2 size, bool setWidth, bool setHeight) const;
 
-private:
+  private:
     // The children that take part, gathered into storage reused between frames.
     const std::vector<RectTransform*>& Gather();
 
@@ -68,4 +74,4 @@ private:
     bool _layingOut = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,10 +20,11 @@ struct Rect {
         const Vec2 lo{min.x > other.min.x ? min.x : other.min.x, min.y > other.min.y ? min.y : other.min.y};
         const Vec2 a = Max(), b = other.Max();
         const Vec2 hi{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
-        if (hi.x <= lo.x || hi.y <= lo.y) return {lo, {0, 0}};
+        if (hi.x <= lo.x || hi.y <= lo.y)
+            return {lo, {0, 0}};
         return {lo, hi - lo};
     }
     constexpr bool operator==(const Rect&) const = default;
 };
 
-}  // namespace engine
+} // namespace engine

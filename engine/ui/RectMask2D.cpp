@@ -10,10 +10,12 @@ namespace engine {
 
 Rect RectMask2D::ScreenRect() const {
     const RectTransform* rt = GetComponent<RectTransform>();
-    if (!rt) return {};
+    if (!rt)
+        return {};
     const Canvas* canvas = rt->GetCanvas();
     const Camera* camera = canvas ? canvas->PlaneCamera() : nullptr;
-    if (canvas && !canvas->IsScreenSpace() && !camera) return {};
+    if (canvas && !canvas->IsScreenSpace() && !camera)
+        return {};
     Vec3 corners[4];
     rt->GetWorldCorners(corners);
     Vec2 lo = ScreenQuad::ToScreen(corners[0].XY(), camera), hi = lo;
@@ -28,10 +30,11 @@ Rect RectMask2D::ScreenRect() const {
 void RectMask2D::Narrow(const GameObject& object, std::optional<Rect>& clip) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* mask = dynamic_cast<const RectMask2D*>(object.ComponentAt(i));
-        if (!mask || !mask->IsAlive() || !mask->Enabled()) continue;
+        if (!mask || !mask->IsAlive() || !mask->Enabled())
+            continue;
         const Rect own = mask->ScreenRect();
         clip = clip ? clip->Overlap(own) : own;
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // disabled mask clips nothing. The viewport of a ScrollRect is the usual place for one.
 // No data fields.
 class RectMask2D final : public Component {
-public:
+  public:
     // The clip rect in canvas pixels (top-left corner, y down). Empty when it has no
     // RectTransform, or its world-space canvas has no camera to show it.
     Rect ScreenRect() const;
@@ -21,4 +21,4 @@ public:
     static void Narrow(const GameObject& object, std::optional<Rect>& clip);
 };
 
-}  // namespace engine
+} // namespace engine

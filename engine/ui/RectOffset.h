@@ -21,4 +21,4 @@ struct RectOffset {
     }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,8 +13,12 @@
 namespace engine {
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-Vec2 LerpEach(Vec2 a, Vec2 b, Vec2 t) { return {Lerp(a.x, b.x, t.x), Lerp(a.y, b.y, t.y)}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vec2 LerpEach(Vec2 a, Vec2 b, Vec2 t) {
+    return {Lerp(a.x, b.x, t.x), Lerp(a.y, b.y, t.y)};
+}
 
 void CaptureBelow(const GameObject& object, std::vector<std::pair<RectTransform*, Vec2>>& out) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -25,10 +29,9 @@ void CaptureBelow(const GameObject& object, std::vector<std::pair<RectTransform*
     }
 }
 
-}  // namespace
+} // namespace
 
-template <class Change>
-void RectTransform::Relayout(Change change) {
+template <class Change> void RectTransform::Relayout(Change change) {
     // Children sit relative to this rect's size and pivot, so they are put back where their
     // anchors say once it changed.
     const Vec2 own = AnchoredPosition();
@@ -36,13 +39,22 @@ void RectTransform::Relayout(Change change) {
     CaptureBelow(Owner(), below);
     change();
     Apply(own);
-    for (auto& [rt, position] : below) rt->Apply(position);
+    for (auto& [rt, position] : below)
+        rt->Apply(position);
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) { Relayout([&] { _anchorMin = anchor; }); }
-void RectTransform::SetAnchorMax(Vec2 anchor) { Relayout([&] { _anchorMax = anchor; }); }
-void RectTransform::SetPivot(Vec2 pivot) { Relayout([&] { _pivot = pivot; }); }
-void RectTransform::SetSizeDelta(Vec2 sizeDelta) { Relayout([&] { _sizeDelta = sizeDelta; }); }
+void RectTransform::SetAnchorMin(Vec2 anchor) {
+    Relayout([&] { _anchorMin = anchor; });
+}
+void RectTransform::SetAnchorMax(Vec2 anchor) {
+    Relayout([&] { _anchorMax = anchor; });
+}
+void RectTransform::SetPivot(Vec2 pivot) {
+    Relayout([&] { _pivot = pivot; });
+}
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    Relayout([&] { _sizeDelta = sizeDelta; });
+}
 
 Vec2 RectTransform::AnchoredPosition() const {
     EnsureLaidOut();
@@ -50,12 +62,13 @@ Vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    EnsureLaidOut();  // the rects above must stand where their layout puts them
+    EnsureLaidOut(); // the rects above must stand where their layout puts them
     Apply(position);
 }
 
 Vec2 RectTransform::Size() const {
-    if (DrivenByCanvas()) return Screen::Size();
+    if (DrivenByCanvas())
+        return Screen::Size();
     return Mul(ParentRect().size, _anchorMax - _anchorMin) + _sizeDelta;
 }
 
@@ -86,7 +99,8 @@ void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
     const Transform& t = GetTransform();
     const Affine2 m = t.LocalToWorld();
     const float z = t.Position().z;
-    for (int i = 0; i < 4; ++i) corners[i] = Vec3(m.Apply(local[i]), z);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = Vec3(m.Apply(local[i]), z);
 }
 
 bool RectTransform::Contains(Vec2 screenPoint) const {
@@ -96,7 +110,9 @@ bool RectTransform::Contains(Vec2 screenPoint) const {
     return ScreenPointToLocalPointInRectangle(*this, screenPoint, camera, local) && GetRect().Contains(local);
 }
 
-Canvas* RectTransform::GetCanvas() const { return Canvas::Of(Owner()); }
+Canvas* RectTransform::GetCanvas() const {
+    return Canvas::Of(Owner());
+}
 
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
                                                        const Camera* camera, Vec2& localPoint) {
@@ -104,11 +120,13 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
     const Canvas* canvas = rect.GetCanvas();
     Vec2 plane = screenPoint;
     if (canvas && !canvas->IsScreenSpace()) {
-        if (!camera) return false;
+        if (!camera)
+            return false;
         plane = camera->ScreenToWorldPoint(Vec3(screenPoint)).XY();
     }
     const Affine2 m = rect.GetTransform().LocalToWorld();
-    if (m.a * m.d - m.b * m.c == 0) return false;
+    if (m.a * m.d - m.b * m.c == 0)
+        return false;
     localPoint = m.Inverse().Apply(plane);
     return true;
 }
@@ -120,8 +138,10 @@ bool RectTransform::DrivenByCanvas() const {
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = Owner().Parent();
-    if (!parent) return {{0, 0}, Screen::Size()};
-    if (const RectTransform* rt = parent->GetComponent<RectTransform>()) return rt->GetRect();
+    if (!parent)
+        return {{0, 0}, Screen::Size()};
+    if (const RectTransform* rt = parent->GetComponent<RectTransform>())
+        return rt->GetRect();
     // A plain object between rects stands for the whole screen, wherever it sits.
     const Transform& t = parent->GetTransform();
     const Vec2 min = t.InverseTransformPoint({0, 0});
@@ -129,7 +149,8 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    if (DrivenByCanvas()) return {};
+    if (DrivenByCanvas())
+        return {};
     const Rect parent = ParentRect();
     return parent.min + Mul(parent.size, LerpEach(_anchorMin, _anchorMax, _pivot));
 }
@@ -144,21 +165,28 @@ void RectTransform::Apply(Vec2 anchoredPosition) const {
 void RectTransform::EnsureLaidOut() const {
     for (const GameObject* o = &Owner(); o; o = o->Parent()) {
         const RectTransform* rt = o->GetComponent<RectTransform>();
-        if (rt && !rt->_laidOut) rt->Apply(rt->_anchoredPosition);
+        if (rt && !rt->_laidOut)
+            rt->Apply(rt->_anchoredPosition);
     }
 }
 
 void RectTransform::Awake() {
-    if (!_laidOut) Apply(_anchoredPosition);
+    if (!_laidOut)
+        Apply(_anchoredPosition);
 }
 
-void RectTransform::OnEnable() { LayoutGroup::ChildChanged(Owner()); }
+void RectTransform::OnEnable() {
+    LayoutGroup::ChildChanged(Owner());
+}
 
-void RectTransform::OnDisable() { LayoutGroup::ChildChanged(Owner()); }
+void RectTransform::OnDisable() {
+    LayoutGroup::ChildChanged(Owner());
+}
 
 void RectTransform::Fields(FieldVisitor& v) {
     // A copy of a live rect starts where the original stands now, not where its data put it.
-    if (_laidOut) _anchoredPosition = AnchoredPosition();
+    if (_laidOut)
+        _anchoredPosition = AnchoredPosition();
     Field(v, "anchorMin", _anchorMin);
     Field(v, "anchorMax", _anchorMax);
     Field(v, "pivot", _pivot);
@@ -166,4 +194,4 @@ void RectTransform::Fields(FieldVisitor& v) {
     Field(v, "sizeDelta", _sizeDelta);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -22,7 +22,7 @@ class Canvas;
 // position in data is replaced then (its z is kept). A root screen-space canvas's rect is the
 // screen. Data fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 class RectTransform final : public Component {
-public:
+  public:
     Vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vec2 anchor);
     Vec2 AnchorMax() const { return _anchorMax; }
@@ -57,20 +57,19 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Awake() override;
     // A layout group on the parent places its children again when one comes or goes.
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool DrivenByCanvas() const;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
     void Apply(Vec2 anchoredPosition) const;
     // Sets a layout value keeping the anchored positions of this rect and every rect below it.
-    template <class Change>
-    void Relayout(Change change);
+    template <class Change> void Relayout(Change change);
     // Lays out this rect and any above it that have not been laid out yet.
     void EnsureLaidOut() const;
 
@@ -79,7 +78,7 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition{};
     Vec2 _sizeDelta{100, 100};
-    mutable bool _laidOut = false;  // laid out lazily from const queries too
+    mutable bool _laidOut = false; // laid out lazily from const queries too
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,15 +16,15 @@ class RectTransform;
 // The content is kept over the viewport ("viewport", else the scroll view's own rect): on a
 // movable axis, a content larger than the viewport leaves no gap at either edge, and one no
 // larger keeps its left (or top) edge on the viewport's. Clamped again in every LateUpdate, the
-// content's layout group laid out first, so a content that grows or shrinks is put back at once. No inertia, no elastic edges.
-// A press must land on a raycast target to start a drag: give the scroll view an Image
+// content's layout group laid out first, so a content that grows or shrinks is put back at once. No inertia,
+// no elastic edges. A press must land on a raycast target to start a drag: give the scroll view an Image
 // (transparent if need be) so presses between the buttons reach it, and a RectMask2D on the
 // viewport to clip what scrolls out of it.
 // A vertical list: content anchored and pivoted at its top centre ((0.5, 0) on a screen-space
 // canvas), so it grows downwards from the viewport's top.
 // Data fields: "content", "viewport", "horizontal", "vertical" (both true by default).
 class ScrollRect final : public Component, public IDragHandler {
-public:
+  public:
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
     // The viewport's rect: "viewport", else its own.
@@ -45,11 +45,11 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override { Clamp(); }
     void LateUpdate() override;
 
-private:
+  private:
     // The content's rect in the viewport's own units.
     Rect ContentBounds(const RectTransform& content, const RectTransform& viewport) const;
     Vec2 ClampOffset(Rect content, Rect view, bool yDown) const;
@@ -60,4 +60,4 @@ private:
     bool _vertical = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 
 void Text::Draw(DrawList& list, const Camera* camera, float alpha) const {
     const Color color = Tinted(alpha);
-    if (_text.empty() || color.a <= 0) return;
+    if (_text.empty() || color.a <= 0)
+        return;
     const Area area = LocalArea();
     const ScreenQuad quad = ScreenQuad::Place(GetTransform().LocalToWorld(), area.centre, area.size, camera);
     TextDraw draw;
@@ -33,4 +34,4 @@ void Text::Fields(FieldVisitor& v) {
     Field(v, "wrap", _wrap);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,12 +8,10 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<TextAlign> {
+template <> struct EnumNames<TextAlign> {
     static constexpr const char* Names[] = {"Left", "Center", "Right"};
 };
-template <>
-struct EnumNames<TextVerticalAlign> {
+template <> struct EnumNames<TextVerticalAlign> {
     static constexpr const char* Names[] = {"Top", "Middle", "Bottom"};
 };
 
@@ -22,7 +20,7 @@ struct EnumNames<TextVerticalAlign> {
 // Localized texts write to it through ITextTarget. Not hit by taps by default.
 // Data fields: "text", "fontSize", "color", "alignment", "verticalAlignment", "wrap", "raycastTarget".
 class Text final : public Graphic, public ITextTarget {
-public:
+  public:
     Text() : Graphic(false) { SetColor(Color::Black()); }
 
     const std::string& GetText() const { return _text; }
@@ -40,7 +38,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     std::string _text;
     float _fontSize = 24;
     TextAlign _alignment = TextAlign::Center;
@@ -48,4 +46,4 @@ private:
     bool _wrap = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -22,7 +22,7 @@ namespace {
 // positions where the layout puts them.
 constexpr int LayoutOrder = -30000;
 
-}  // namespace
+} // namespace
 
 void RegisterUiComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform", LayoutOrder);
@@ -40,4 +40,4 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RectMask2D, RectTransform>("RectMask2D");
 }
 
-}  // namespace engine
+} // namespace engine

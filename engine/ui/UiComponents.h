@@ -7,4 +7,4 @@ namespace engine {
 // ContentSizeFitter, ScrollRect, RectMask2D and the sample TweenAlphaLoop. Safe to call twice.
 void RegisterUiComponents();
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int MaxParticles = 1000;
 
-}  // namespace
+} // namespace
 
 void UiParticleBurst::Play() {
     const int count = std::clamp(_count, 0, MaxParticles);
@@ -31,7 +31,8 @@ void UiParticleBurst::Play() {
     // A listener may stop, replay or destroy the burst.
     const Ref<Component> self(this);
     _onPlay.Invoke();
-    if (self) Played.Invoke();
+    if (self)
+        Played.Invoke();
 }
 
 void UiParticleBurst::Stop() {
@@ -40,27 +41,33 @@ void UiParticleBurst::Stop() {
 }
 
 void UiParticleBurst::OnEnable() {
-    if (_playOnAwake) Play();
+    if (_playOnAwake)
+        Play();
 }
 
 void UiParticleBurst::Update() {
-    if (_live == 0) return;
+    if (_live == 0)
+        return;
     const float dt = Time::DeltaTime();
     const bool attracted = _target.Get() != nullptr;
     int arrived = 0;
     for (Particle& p : _particles) {
-        if (!p.live) continue;
+        if (!p.live)
+            continue;
         p.age += dt;
-        if (p.age < p.flight) continue;
+        if (p.age < p.flight)
+            continue;
         p.live = false;
         --_live;
-        if (attracted) ++arrived;
+        if (attracted)
+            ++arrived;
     }
     // Raised after the walk: a listener may replay, stop or destroy the burst.
     const Ref<Component> self(this);
     for (int i = 0; i < arrived && self; ++i) {
         _onArrived.Invoke();
-        if (self) Arrived.Invoke();
+        if (self)
+            Arrived.Invoke();
     }
 }
 
@@ -77,15 +84,18 @@ Vec2 UiParticleBurst::PositionOf(const Particle& p, Vec2 origin, const Transform
 }
 
 void UiParticleBurst::Draw(DrawList& list, const Camera* camera, float alpha) const {
-    if (_live == 0) return;
+    if (_live == 0)
+        return;
     const Transform& t = GetTransform();
     const Vec2 origin = t.Position().XY();
     const Vec2 scale = t.LossyScale().XY();
     const Transform* target = _target.Get();
     SpriteDraw draw;
-    if (_sprite) draw.texture = _sprite->AssetPath();
+    if (_sprite)
+        draw.texture = _sprite->AssetPath();
     for (const Particle& p : _particles) {
-        if (!p.live) continue;
+        if (!p.live)
+            continue;
         const float u = p.flight > 0 ? Clamp01(p.age / p.flight) : 1;
         const float fade = target ? 1 : 1 - u;
         const ScreenQuad quad =
@@ -116,4 +126,4 @@ void UiParticleBurst::Methods(MethodList& methods) {
     methods.Add("Stop", [this] { Stop(); });
 }
 
-}  // namespace engine
+} // namespace engine

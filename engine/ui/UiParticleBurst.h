@@ -22,7 +22,7 @@ namespace engine {
 // Data fields: "sprite", "color", "count", "duration" (seconds of flight), "spread" (plane
 // units), "size", "target", "playOnAwake", "onPlay", "onArrived". Methods: "Play", "Stop".
 class UiParticleBurst final : public Graphic {
-public:
+  public:
     UiParticleBurst() : Graphic(false) {}
 
     // Starts a new burst, dropping any particles still flying, and raises onPlay / Played.
@@ -49,13 +49,13 @@ public:
     void Fields(FieldVisitor& v) override;
     void Methods(MethodList& methods) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     struct Particle {
-        Vec2 scatter;  // where it flies out to, from the origin
+        Vec2 scatter; // where it flies out to, from the origin
         float flight = 1;
         float age = 0;
         bool live = false;
@@ -78,4 +78,4 @@ private:
     Random _random;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,8 +5,8 @@ namespace engine {
 
 // Lays its children out in a column, top to bottom (see HorizontalOrVerticalLayoutGroup).
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
 };
 
-}  // namespace engine
+} // namespace engine

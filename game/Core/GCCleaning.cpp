@@ -4,6 +4,8 @@
 
 namespace game {
 
-void GCCleaning::Awake() { engine::GarbageCollector::Collect(); }
+void GCCleaning::Awake() {
+    engine::GarbageCollector::Collect();
+}
 
-}  // namespace game
+} // namespace game

@@ -5,8 +5,8 @@ namespace game {
 
 // Forces a full collection when created, wherever the scene data places it.
 class GCCleaning final : public engine::Component {
-protected:
+  protected:
     void Awake() override;
 };
 
-}  // namespace game
+} // namespace game

@@ -40,12 +40,14 @@ engine::Task<void> GameStartPoint::Boot() {
     std::string failure;
     try {
         co_await storage.Autorization();
-        if (!self) co_return;
+        if (!self)
+            co_return;
         co_await storage.Load();
     } catch (const std::exception& e) {
         failure = engine::ErrorTypeName(e) + ": " + e.what();
     }
-    if (!self) co_return;
+    if (!self)
+        co_return;
     if (!failure.empty()) {
         EndRun(failure);
         co_return;
@@ -112,4 +114,4 @@ Level& GameStartPoint::FirstLevel() const {
     return *first;
 }
 
-}  // namespace game
+} // namespace game

@@ -21,13 +21,13 @@ class UserStorage;
 // missing service or an empty catalogue is a MissingObjectError naming it, met where
 // the sequence first needs it.
 class GameStartPoint final : public engine::Component {
-public:
+  public:
     void Fields(engine::FieldVisitor& v) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     engine::Task<void> Boot();
     engine::Routine Starting();
     void LoadFirstScene();
@@ -44,4 +44,4 @@ private:
     LevelsFabric* _levelsFabric = nullptr;
 };
 
-}  // namespace game
+} // namespace game

@@ -141,19 +141,22 @@ float BoxConteiner::GetProgressNormalize() const {
 
 void BoxConteiner::PublishProgress() const {
     const float share = GetProgressNormalize();
-    EventBus::RaiseEvent<IGameProgress>([share](IGameProgress& progress) { progress.OnChangeProgress(share); });
+    EventBus::RaiseEvent<IGameProgress>(
+        [share](IGameProgress& progress) { progress.OnChangeProgress(share); });
 }
 
 void BoxConteiner::SendBoxEvent(const char* value) const {
     game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
     if (level == nullptr)
         throw engine::MissingObjectError("BoxConteiner '" + Owner().Path() + "': no live level");
-    AnalyticsSystem::Instance().SendEvent(AEGameLevel(ParamGameLevel::Box, std::string(value), level->Number()));
+    AnalyticsSystem::Instance().SendEvent(
+        AEGameLevel(ParamGameLevel::Box, std::string(value), level->Number()));
 }
 
 SoundsStorage& BoxConteiner::Sounds() const {
     if (_soundsStorage == nullptr)
-        throw engine::MissingObjectError("BoxConteiner '" + Owner().Path() + "': _soundsStorage is not injected");
+        throw engine::MissingObjectError("BoxConteiner '" + Owner().Path() +
+                                         "': _soundsStorage is not injected");
     return *_soundsStorage;
 }
 

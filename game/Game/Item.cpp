@@ -109,7 +109,8 @@ void Item::StartFloating(engine::Vec3 position) {
     _floatTween = engine::tween::MoveY(Tweens(), *_transform, position.y + settings.FloatHeight(),
                                        settings.FloatDuration());
     _floatTween.SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-    const float tilt = engine::Random::Global().Range(0, 2) == 1 ? -settings.IdelRotationZ() : settings.IdelRotationZ();
+    const float tilt =
+        engine::Random::Global().Range(0, 2) == 1 ? -settings.IdelRotationZ() : settings.IdelRotationZ();
     engine::tween::RotateZ(Tweens(), *_transform, tilt, RotateDuration);
 }
 
@@ -180,7 +181,8 @@ void Item::OnPointerUp(const engine::PointerEventData& eventData) {
 void Item::WrongDrop() {
     const ItemSettingsModel& settings = Settings();
     const engine::Vec3 position = _transform->Position();
-    _returnTween = engine::tween::Move(Tweens(), *_transform, {position.x, position.y, 0}, settings.ReturnDuration());
+    _returnTween =
+        engine::tween::Move(Tweens(), *_transform, {position.x, position.y, 0}, settings.ReturnDuration());
     _returnTween.SetEase(settings.ReturnEase());
     // The float begins at the drag depth while the settling move brings z back to 0.
     StartFloating(position);
@@ -231,11 +233,12 @@ void Item::MoveToPlace(ItemPlace* itemPlace) {
     if (itemPlace == nullptr)
         throw engine::MissingObjectError("Item '" + Owner().Path() + "': no place to carry the item to");
     engine::Ref<Item> self = this;
-    _carryTween = engine::tween::Move(Tweens(), *_transform, itemPlace->GetTransform().Position(), MoveToPlaceDuration);
+    _carryTween =
+        engine::tween::Move(Tweens(), *_transform, itemPlace->GetTransform().Position(), MoveToPlaceDuration);
     _carryTween.OnComplete([self] {
-            if (self)
-                self->CheckPlace();
-        });
+        if (self)
+            self->CheckPlace();
+    });
 }
 
 void Item::SendLevelEvent(ParamGameLevel parameter) const {
@@ -253,7 +256,8 @@ SoundsStorage& Item::Sounds() const {
 
 const ItemSettingsModel& Item::Settings() const {
     if (_dataSettingStorage == nullptr)
-        throw engine::MissingObjectError("Item '" + Owner().Path() + "': _dataSettingStorage is not injected");
+        throw engine::MissingObjectError("Item '" + Owner().Path() +
+                                         "': _dataSettingStorage is not injected");
     return _dataSettingStorage->Item();
 }
 

@@ -64,8 +64,9 @@ std::map<std::string, std::string> Unique(const std::vector<Named>& all, const s
     std::map<std::string, std::string> byName;
     for (const Named& n : all)
         if (!byName.emplace(n.name, n.path).second)
-            Fail(file, n.path, std::string(kind) + " name '" + n.name + "' is used twice (first by '" +
-                                   byName[n.name] + "')");
+            Fail(file, n.path,
+                 std::string(kind) + " name '" + n.name + "' is used twice (first by '" + byName[n.name] +
+                     "')");
     return byName;
 }
 

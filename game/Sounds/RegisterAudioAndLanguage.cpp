@@ -6,9 +6,9 @@
 #include "game/Game/GameProcessSettings.h"
 #include "game/Localization/LocalizationInitialize.h"
 #include "game/Sounds/OnStartPlaySound.h"
-#include "game/_trash/SoundEffects.h"
 #include "game/Sounds/SoundsFabric.h"
 #include "game/Sounds/SoundsStorage.h"
+#include "game/_trash/SoundEffects.h"
 
 namespace game {
 

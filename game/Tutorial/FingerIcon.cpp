@@ -34,12 +34,24 @@ void FingerIcon::Hide() {
     Owner().SetActive(false);
 }
 
-void FingerIcon::MoveToBox() { MoveToAnchor(_boxPosition, "_boxPosition"); }
-void FingerIcon::MoveToMagnete() { MoveToAnchor(_magnetePosition, "_magnetePosition"); }
-void FingerIcon::MoveToFreeze() { MoveToAnchor(_freezPosition, "_freezPosition"); }
-void FingerIcon::MoveToCompas() { MoveToAnchor(_compassPosition, "_compassPosition"); }
-void FingerIcon::MoveToBacklight() { MoveToAnchor(_backlightPosition, "_backlightPosition"); }
-void FingerIcon::MoveToBueButton() { MoveToAnchor(_bueButtonPosition, "_bueButtonPosition"); }
+void FingerIcon::MoveToBox() {
+    MoveToAnchor(_boxPosition, "_boxPosition");
+}
+void FingerIcon::MoveToMagnete() {
+    MoveToAnchor(_magnetePosition, "_magnetePosition");
+}
+void FingerIcon::MoveToFreeze() {
+    MoveToAnchor(_freezPosition, "_freezPosition");
+}
+void FingerIcon::MoveToCompas() {
+    MoveToAnchor(_compassPosition, "_compassPosition");
+}
+void FingerIcon::MoveToBacklight() {
+    MoveToAnchor(_backlightPosition, "_backlightPosition");
+}
+void FingerIcon::MoveToBueButton() {
+    MoveToAnchor(_bueButtonPosition, "_bueButtonPosition");
+}
 
 void FingerIcon::MoveToAnchor(const engine::Ref<engine::GameObject>& anchor, const char* field) {
     if (!anchor)

@@ -1,8 +1,8 @@
 #include "game/Tutorial/TutorialHint.h"
 
 #include "engine/data/Fields.h"
-#include "game/Levels/ICurrentLevel.h"
 #include "engine/scene/GameObject.h"
+#include "game/Levels/ICurrentLevel.h"
 #include "game/Tutorial/TutorialSteps.h"
 
 namespace game {

@@ -3,8 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
-#include "game/Levels/ICurrentLevel.h"
-#include "game/UserStorage/UserStorage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -14,10 +12,12 @@
 #include "game/Game/ITimer.h"
 #include "game/Game/Item.h"
 #include "game/Game/ItemPlace.h"
+#include "game/Levels/ICurrentLevel.h"
 #include "game/Tutorial/FingerIcon.h"
 #include "game/Tutorial/TutorialOnClickButton.h"
 #include "game/Tutorial/TutorialSteps.h"
 #include "game/UI/Game/ProgressView.h"
+#include "game/UserStorage/UserStorage.h"
 
 namespace game {
 
@@ -90,9 +90,8 @@ void TutorialLevel1::OnSpawnItem(Item* item) {
     // One light per release, for the guided finds only.
     if (_findedItemsCount < _needFindItemCount) {
         Item* current = _currentItem.Get();
-        EventBus::RaiseEvent<IItemsPlaceConteiner>([current](IItemsPlaceConteiner& places) {
-            places.OnHighlightItem(current);
-        });
+        EventBus::RaiseEvent<IItemsPlaceConteiner>(
+            [current](IItemsPlaceConteiner& places) { places.OnHighlightItem(current); });
     }
     TutorialSteps::Send(Param, "OnSpawnItem: " + Required(item).Name());
 }
@@ -158,7 +157,8 @@ engine::Delegate<void()> TutorialLevel1::MagneteListener() {
 
 FingerIcon& TutorialLevel1::Finger() const {
     if (!_fingerIcon)
-        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() + "': _fingerIcon is not set");
+        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() +
+                                         "': _fingerIcon is not set");
     return *_fingerIcon;
 }
 
@@ -171,13 +171,15 @@ engine::GameObject* TutorialLevel1::MagneteButtonObject() const {
 
 engine::GameObject& TutorialLevel1::Progress() const {
     if (!_progressView)
-        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() + "': _progressView is not set");
+        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() +
+                                         "': _progressView is not set");
     return _progressView->Owner();
 }
 
 TutorialOnClickButton& TutorialLevel1::MagneteButton() const {
     if (!_magneteButton)
-        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() + "': no watcher on the magnet button");
+        throw engine::MissingObjectError("TutorialLevel1 on '" + Owner().Path() +
+                                         "': no watcher on the magnet button");
     return *_magneteButton;
 }
 

@@ -2,15 +2,15 @@
 
 #include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
-#include "game/Levels/ICurrentLevel.h"
-#include "game/UserStorage/UserStorage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Game/BoxConteiner.h"
+#include "game/Levels/ICurrentLevel.h"
 #include "game/Tutorial/FingerIcon.h"
 #include "game/Tutorial/TutorialOnClickButton.h"
 #include "game/Tutorial/TutorialSteps.h"
+#include "game/UserStorage/UserStorage.h"
 
 namespace game {
 
@@ -95,7 +95,8 @@ engine::Delegate<void()> TutorialLevel2::Listener() {
 
 FingerIcon& TutorialLevel2::Finger() const {
     if (!_fingerIcon)
-        throw engine::MissingObjectError("TutorialLevel2 on '" + Owner().Path() + "': _fingerIcon is not set");
+        throw engine::MissingObjectError("TutorialLevel2 on '" + Owner().Path() +
+                                         "': _fingerIcon is not set");
     return *_fingerIcon;
 }
 
@@ -107,7 +108,8 @@ BoxConteiner& TutorialLevel2::Box() const {
 
 TutorialOnClickButton& TutorialLevel2::Watcher() const {
     if (!_currentCkickButton)
-        throw engine::MissingObjectError("TutorialLevel2 on '" + Owner().Path() + "': no watcher on the freeze button");
+        throw engine::MissingObjectError("TutorialLevel2 on '" + Owner().Path() +
+                                         "': no watcher on the freeze button");
     return *_currentCkickButton;
 }
 

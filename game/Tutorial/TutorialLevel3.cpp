@@ -2,15 +2,15 @@
 
 #include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
-#include "game/Levels/ICurrentLevel.h"
-#include "game/UserStorage/UserStorage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Game/BoxConteiner.h"
+#include "game/Levels/ICurrentLevel.h"
 #include "game/Tutorial/FingerIcon.h"
 #include "game/Tutorial/TutorialOnClickButton.h"
 #include "game/Tutorial/TutorialSteps.h"
+#include "game/UserStorage/UserStorage.h"
 
 namespace game {
 
@@ -128,7 +128,8 @@ void TutorialLevel3::OnAddItemRoom(Item* item) {
     Finger().Show();
     Finger().MoveToBacklight();
     if (!_backlightHelpButton)
-        throw engine::MissingObjectError("TutorialLevel3 on '" + Owner().Path() + "': _backlightHelpButton is not set");
+        throw engine::MissingObjectError("TutorialLevel3 on '" + Owner().Path() +
+                                         "': _backlightHelpButton is not set");
     _backlightHelpButton->SetActive(true);
     Watch(_backlightHelpButton.Get(), "_backlightHelpButton");
 }
@@ -151,7 +152,8 @@ engine::Delegate<void()> TutorialLevel3::Listener() {
 
 FingerIcon& TutorialLevel3::Finger() const {
     if (!_fingerIcon)
-        throw engine::MissingObjectError("TutorialLevel3 on '" + Owner().Path() + "': _fingerIcon is not set");
+        throw engine::MissingObjectError("TutorialLevel3 on '" + Owner().Path() +
+                                         "': _fingerIcon is not set");
     return *_fingerIcon;
 }
 

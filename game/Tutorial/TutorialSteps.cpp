@@ -13,7 +13,8 @@
 
 namespace game {
 
-bool TutorialSteps::IsLevel(const ICurrentLevel* currentLevel, int levelNumber, const engine::GameObject& owner) {
+bool TutorialSteps::IsLevel(const ICurrentLevel* currentLevel, int levelNumber,
+                            const engine::GameObject& owner) {
     const game::Level* level = currentLevel ? currentLevel->Level() : nullptr;
     if (!level)
         throw engine::MissingObjectError("Tutorial on '" + owner.Path() + "': no live level");

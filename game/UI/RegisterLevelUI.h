@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the interface's widgets and the level's screens, HUD and buttons with the engine's component registry.
+// Registers the interface's widgets and the level's screens, HUD and buttons with the engine's component
+// registry.
 void RegisterLevelUI();
 
 } // namespace game

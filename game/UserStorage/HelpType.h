@@ -19,8 +19,7 @@ enum class HelpType : std::int32_t {
 } // namespace game
 
 // Data files, logs and analytics name a booster kind by its declared name: the one list of them.
-template <>
-struct engine::EnumNames<game::HelpType> {
+template <> struct engine::EnumNames<game::HelpType> {
     static constexpr const char* Names[] = {"Magnet", "Freeze", "Compass", "Backlight"};
 };
 static_assert(std::size(engine::EnumNames<game::HelpType>::Names) ==

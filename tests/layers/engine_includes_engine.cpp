@@ -1,4 +1,6 @@
 // Compiled as engine code by CheckEngineLayer.cmake: an engine include must resolve.
 #include "engine/scene/FramePhase.h"
 
-int main() { return static_cast<int>(engine::FramePhase::Input); }
+int main() {
+    return static_cast<int>(engine::FramePhase::Input);
+}

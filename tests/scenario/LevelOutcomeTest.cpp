@@ -28,8 +28,8 @@ const char* NewPlayerStart = "wait-scene Game 30\nwait 1.5\ntap-object Canvas/Pu
 std::string WinLevelOne() {
     std::string script = "tap-object Level1/Box\nwait 1\n";
     for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
-        script += std::string("tap-object Level1/Box\nwait 1\ndrag-object ") + item + " Level1/Places/" + item +
-                  "\nwait 0.3\n";
+        script += std::string("tap-object Level1/Box\nwait 1\ndrag-object ") + item + " Level1/Places/" +
+                  item + "\nwait 0.3\n";
     return script + "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 0.5\n"
                     "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
                     "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 2.5\n";
@@ -42,14 +42,16 @@ std::string ProfileWithGold(int gold) {
            R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
 }
 
-nlohmann::json Profile(const GameRun& run) { return nlohmann::json::parse(StoredProfile(run)); }
+nlohmann::json Profile(const GameRun& run) {
+    return nlohmann::json::parse(StoredProfile(run));
+}
 
 bool Contains(const std::vector<std::pair<std::string, std::string>>& lines, const std::string& name,
               const std::string& params) {
     return std::find(lines.begin(), lines.end(), std::make_pair(name, params)) != lines.end();
 }
 
-}  // namespace
+} // namespace
 
 TEST(LevelOutcome, TheFreezeOfferGrantsTheBoosterForAWatchedVideoOnly) {
     struct Case {
@@ -59,8 +61,9 @@ TEST(LevelOutcome, TheFreezeOfferGrantsTheBoosterForAWatchedVideoOnly) {
     for (const Case& c : {Case{"ad-finish", true}, Case{"ad-close", false}}) {
         SCOPED_TRACE(c.ending);
         GameRun run;
-        const std::string script = std::string(OfferOpen) + "tap-object Canvas/PurchaseScreen/Panel/Watch\nwait 0.5\n" +
-                                   c.ending + "\nwait 0.5\nquit\n";
+        const std::string script = std::string(OfferOpen) +
+                                   "tap-object Canvas/PurchaseScreen/Panel/Watch\nwait 0.5\n" + c.ending +
+                                   "\nwait 0.5\nquit\n";
         ASSERT_EQ(run.Run(script), 0) << run.Output();
         EXPECT_EQ(Profile(run).at("Helps").at(1).at("Has"), c.granted);
         EXPECT_EQ(Contains(AnalyticsLines(run), "Help", R"({"RewardCompleted":"Freeze"})"), c.granted);
@@ -80,11 +83,12 @@ TEST(LevelOutcome, TheCompletedScreensVideoPaysTheRoulettesMultipleOfTheWinGold)
 
 TEST(LevelOutcome, AVideoClosedEarlyPaysNothingAndNextStillPaysTheWinGold) {
     GameRun run;
-    const std::string script = std::string(NewPlayerStart) + WinLevelOne() +
-                               "tap-object Canvas/CompletedScreen/Roulette/RewardNext\nwait 0.5\n"
-                               "ad-close\nwait 0.5\n"
-                               "expect-interactable Canvas/CompletedScreen/Next\n"
-                               "tap-object Canvas/CompletedScreen/Next\nwait 2\nexpect-object Level2/Box\nquit\n";
+    const std::string script =
+        std::string(NewPlayerStart) + WinLevelOne() +
+        "tap-object Canvas/CompletedScreen/Roulette/RewardNext\nwait 0.5\n"
+        "ad-close\nwait 0.5\n"
+        "expect-interactable Canvas/CompletedScreen/Next\n"
+        "tap-object Canvas/CompletedScreen/Next\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     EXPECT_EQ(Profile(run).at("Gold"), 150);
 }
@@ -98,7 +102,9 @@ TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) 
                                "expect-interactable Canvas/TimeOverScreen/ForReward\n"
                                "tap-object Canvas/TimeOverScreen/ForReward\nwait 0.5\nad-finish\nwait 0.5\n"
                                "expect-not-interactable Canvas/TimeOverScreen/ForReward\n"
-                               "expect-inactive " + timer + "\n"
+                               "expect-inactive " +
+                               timer +
+                               "\n"
                                "wait 60\n"
                                "tap-object Canvas/TimeOverScreen/GiveUp\nwait 0.5\n"
                                "expect-interactable Canvas/LevelLostScreen/Restart\n"
@@ -117,7 +123,9 @@ TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
         SCOPED_TRACE(c.gold);
         GameRun run;
         StoreProfile(run, ProfileWithGold(c.gold));
-        ASSERT_EQ(run.Run(std::string(OfferOpen) + "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\nquit\n"), 0)
+        ASSERT_EQ(
+            run.Run(std::string(OfferOpen) + "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\nquit\n"),
+            0)
             << run.Output();
         const auto profile = Profile(run);
         EXPECT_EQ(profile.at("Gold"), c.goldAfter);
@@ -141,8 +149,10 @@ TEST(LevelOutcome, AfterTheCoolDownTheNextLevelWaitsBehindAnInterstitialThePlaye
     GameRun run;
     // The offer's purchase screen holds the countdown while the interstitial's cool-down runs on
     // real time (level 1's tutorial keeps the pause button away).
-    const std::string script = std::string(OfferOpen) + "wait 185\n"
-                               "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n" + WinLevelOne() +
+    const std::string script = std::string(OfferOpen) +
+                               "wait 185\n"
+                               "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n" +
+                               WinLevelOne() +
                                "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n"
                                "expect-object Level1/Box\n"
                                "ad-close\nwait 2\nexpect-object Level2/Box\nquit\n";

@@ -23,11 +23,12 @@ const char* DefaultProfile =
 
 bool HasLine(const GameRun& run, const std::string& text) {
     for (const auto& line : run.LogLines())
-        if (line.find(text) != std::string::npos) return true;
+        if (line.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(StartUp, NewPlayerLandsInTheFirstLevelWithTheDefaultProfileStored) {
     GameRun run;
@@ -41,8 +42,8 @@ TEST(StartUp, NewPlayerLandsInTheFirstLevelWithTheDefaultProfileStored) {
                                                       {"GameScene", R"({"Enter":"Level_1"})"},
                                                       {"GameScene", R"({"Exit":"Level_1"})"}}));
     EXPECT_TRUE(HasLine(run, std::string("Saved data [user, ") + DefaultProfile + "]")) << run.Log();
-    for (const char* text : {"QuillonActivator is Activate", "Default", "Player data loaded from JSON", "Region: RU",
-                             "LoadFirstScene"})
+    for (const char* text : {"QuillonActivator is Activate", "Default", "Player data loaded from JSON",
+                             "Region: RU", "LoadFirstScene"})
         EXPECT_TRUE(HasLine(run, text)) << text << "\n" << run.Log();
 }
 
@@ -134,7 +135,8 @@ TEST(StartUp, ACloudStoreThatCannotBeOpenedEndsTheRunWithAMessage) {
 }
 
 TEST(StartUp, QuittingDuringStartUpEndsCleanly) {
-    for (const char* script : {"quit\n", "wait-frames 1\nquit\n", "wait-frames 2\nquit\n", "wait-frames 4\nquit\n"}) {
+    for (const char* script :
+         {"quit\n", "wait-frames 1\nquit\n", "wait-frames 2\nquit\n", "wait-frames 4\nquit\n"}) {
         SCOPED_TRACE(script);
         GameRun run;
         EXPECT_EQ(run.Run(script), 0) << run.Output();

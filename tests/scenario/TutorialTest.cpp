@@ -25,14 +25,18 @@ const std::string Buy = "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
 const std::string CloseOffer = "wait 1.5\nexpect-interactable Canvas/PurchaseScreen/Panel/Close\n"
                                "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n";
 
-std::string Tap(const std::string& path) { return "tap-object " + path + "\nwait 0.5\n"; }
+std::string Tap(const std::string& path) {
+    return "tap-object " + path + "\nwait 0.5\n";
+}
 // Releases the next item of level `n` and drags it home.
 std::string ReleaseAndPlace(int n, const std::string& item) {
     const std::string level = "Level" + std::to_string(n);
     return "tap-object " + level + "/Box\nwait 1\ndrag-object " + item + " " + level + "/Places/" + item +
            "\nwait 0.3\n";
 }
-std::string Expect(const char* what, const std::string& path) { return std::string(what) + " " + path + "\n"; }
+std::string Expect(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + "\n";
+}
 
 // Level 1: five guided finds, then the magnet bought and used, which carries the sixth item home.
 std::string LevelOne() {
@@ -41,13 +45,15 @@ std::string LevelOne() {
                     Expect("expect-inactive", "Canvas/MainScreen/Hud/Status") +
                     Expect("expect-inactive", "Canvas/MainScreen/Hud/Pause") +
                     "tap-object Level1/Box\nwait 1\n";
-    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"}) s += ReleaseAndPlace(1, item);
+    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
+        s += ReleaseAndPlace(1, item);
     s += Expect("expect-active", Boosters + "Magnet") + Expect("expect-active", "Canvas/Finger") +
          // The box stays locked until the magnet lesson ends.
          Tap("Level1/Box") + Expect("expect-object", "Level1/Box/Items/Pan");
     s += Tap(Boosters + "Magnet") + Expect("expect-interactable", "Canvas/PurchaseScreen/Panel/Buy") + Buy +
          Tap(Boosters + "Magnet") + "wait 1.5\n" + Expect("expect-object", "Level1/Places/Pan/Pan") +
-         Expect("expect-inactive", "Canvas/Finger") + Expect("expect-active", "Canvas/MainScreen/Hud/Status") +
+         Expect("expect-inactive", "Canvas/Finger") +
+         Expect("expect-active", "Canvas/MainScreen/Hud/Status") +
          Expect("expect-active", "Canvas/MainScreen/Hud/Pause") +
          Expect("expect-interactable", "Canvas/CompletedScreen/Next");
     return s + "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n";
@@ -55,29 +61,37 @@ std::string LevelOne() {
 
 // Level 2: the freeze bought and used, then every item placed.
 std::string LevelTwo() {
-    std::string s = Expect("expect-object", "Level2/Box") + CloseOffer + Expect("expect-active", "Canvas/Finger") +
-                    Expect("expect-active", Boosters + "Freeze") + Expect("expect-inactive", Boosters + "Compass") +
-                    Tap("Level2/Box") + Expect("expect-object", "Level2/Box/Items/Towel");
-    s += Tap(Boosters + "Freeze") + Buy + Tap(Boosters + "Freeze") + Expect("expect-inactive", "Canvas/Finger") +
-         Expect("expect-not-interactable", Boosters + "Freeze") + "tap-object Level2/Box\nwait 1\n";
-    for (const char* item : {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"}) s += ReleaseAndPlace(2, item);
+    std::string s = Expect("expect-object", "Level2/Box") + CloseOffer +
+                    Expect("expect-active", "Canvas/Finger") + Expect("expect-active", Boosters + "Freeze") +
+                    Expect("expect-inactive", Boosters + "Compass") + Tap("Level2/Box") +
+                    Expect("expect-object", "Level2/Box/Items/Towel");
+    s += Tap(Boosters + "Freeze") + Buy + Tap(Boosters + "Freeze") +
+         Expect("expect-inactive", "Canvas/Finger") + Expect("expect-not-interactable", Boosters + "Freeze") +
+         "tap-object Level2/Box\nwait 1\n";
+    for (const char* item : {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"})
+        s += ReleaseAndPlace(2, item);
     return s + "wait 1\n" + Expect("expect-interactable", "Canvas/CompletedScreen/Next") +
            "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n";
 }
 
 // Level 3: the compass bought and used; three items out and home; the backlight bought and used.
 std::string LevelThree() {
-    std::string s = Expect("expect-object", "Level3/Box") + CloseOffer + Expect("expect-active", Boosters + "Compass") +
+    std::string s = Expect("expect-object", "Level3/Box") + CloseOffer +
+                    Expect("expect-active", Boosters + "Compass") +
                     Expect("expect-inactive", Boosters + "Backlight");
-    s += Tap(Boosters + "Compass") + Buy + Tap(Boosters + "Compass") + Expect("expect-inactive", "Canvas/Finger") +
-         "tap-object Level3/Box\nwait 1\n" + ReleaseAndPlace(3, "Pillow") + ReleaseAndPlace(3, "Book") +
+    s += Tap(Boosters + "Compass") + Buy + Tap(Boosters + "Compass") +
+         Expect("expect-inactive", "Canvas/Finger") + "tap-object Level3/Box\nwait 1\n" +
+         ReleaseAndPlace(3, "Pillow") + ReleaseAndPlace(3, "Book") +
          // The third release locks the box again.
-         "tap-object Level3/Box\nwait 1\n" + Tap("Level3/Box") + Expect("expect-object", "Level3/Box/Items/TeddyBear") +
-         Expect("expect-inactive", Boosters + "Backlight") + "drag-object Lamp Level3/Places/Lamp\nwait 0.5\n" +
-         Expect("expect-active", Boosters + "Backlight") + Expect("expect-active", "Canvas/Finger");
-    s += Tap(Boosters + "Backlight") + Buy + Tap(Boosters + "Backlight") + Expect("expect-no-object", "Canvas/Tutorial/Level3") +
-         Expect("expect-inactive", "Canvas/Finger");
-    for (const char* item : {"TeddyBear", "AlarmClock", "Sock"}) s += ReleaseAndPlace(3, item);
+         "tap-object Level3/Box\nwait 1\n" + Tap("Level3/Box") +
+         Expect("expect-object", "Level3/Box/Items/TeddyBear") +
+         Expect("expect-inactive", Boosters + "Backlight") +
+         "drag-object Lamp Level3/Places/Lamp\nwait 0.5\n" + Expect("expect-active", Boosters + "Backlight") +
+         Expect("expect-active", "Canvas/Finger");
+    s += Tap(Boosters + "Backlight") + Buy + Tap(Boosters + "Backlight") +
+         Expect("expect-no-object", "Canvas/Tutorial/Level3") + Expect("expect-inactive", "Canvas/Finger");
+    for (const char* item : {"TeddyBear", "AlarmClock", "Sock"})
+        s += ReleaseAndPlace(3, item);
     return s + "wait 1\n" + Expect("expect-interactable", "Canvas/CompletedScreen/Next");
 }
 
@@ -88,11 +102,12 @@ std::string Step(int n, const std::string& value) {
 Lines TutorialLines(const GameRun& run) {
     Lines found;
     for (const auto& [name, params] : AnalyticsLines(run))
-        if (name == "Tutorial") found.push_back(params);
+        if (name == "Tutorial")
+            found.push_back(params);
     return found;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Tutorial, ANewPlayerFollowsTheFingerThroughTheLessonsOfTheFirstThreeLevels) {
     GameRun run;
@@ -102,10 +117,12 @@ TEST(Tutorial, ANewPlayerFollowsTheFingerThroughTheLessonsOfTheFirstThreeLevels)
     for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
         for (const char* what : {"OnSpawnItem: ", "OnTakeItem: ", "OnAddItemRoom: "})
             expected.push_back(Step(1, what + std::string(item)));
-    for (const char* value : {"OnClickMagneteButton", "OnSpawnItem: Pan", "Comleted"}) expected.push_back(Step(1, value));
-    for (const char* value : {"Start", "OnClickMagneteButton", "Comleted"}) expected.push_back(Step(2, value));
-    for (const char* value : {"Start", "OnClickBusterButton: 0", "OnClickBusterButton: 1", "OnClickBusterButton: 2",
-                              "Comleted"})
+    for (const char* value : {"OnClickMagneteButton", "OnSpawnItem: Pan", "Comleted"})
+        expected.push_back(Step(1, value));
+    for (const char* value : {"Start", "OnClickMagneteButton", "Comleted"})
+        expected.push_back(Step(2, value));
+    for (const char* value :
+         {"Start", "OnClickBusterButton: 0", "OnClickBusterButton: 1", "OnClickBusterButton: 2", "Comleted"})
         expected.push_back(Step(3, value));
     EXPECT_EQ(TutorialLines(run), expected);
     EXPECT_NE(run.Log().find("[info] Hide"), std::string::npos);
@@ -114,26 +131,30 @@ TEST(Tutorial, ANewPlayerFollowsTheFingerThroughTheLessonsOfTheFirstThreeLevels)
     const auto profile = nlohmann::json::parse(StoredProfile(run));
     EXPECT_EQ(profile.at("OpenedLevels"), 4);
     EXPECT_EQ(profile.at("Gold"), 250);
-    for (const auto& help : profile.at("Helps")) EXPECT_EQ(help.at("Has"), false) << help.dump();
+    for (const auto& help : profile.at("Helps"))
+        EXPECT_EQ(help.at("Has"), false) << help.dump();
     // The tutorials store nothing: the keys stay as the new profile wrote them.
     const auto prefs = nlohmann::json::parse(run.ReadFile("prefs.json"));
-    for (const char* key : {"TutorialLevel1", "TutorialLevel2", "TutorialLevel3"}) EXPECT_EQ(prefs.at(key), 0) << key;
+    for (const char* key : {"TutorialLevel1", "TutorialLevel2", "TutorialLevel3"})
+        EXPECT_EQ(prefs.at(key), 0) << key;
 }
 
 TEST(Tutorial, RestartingLevelTwoRunsItsLessonAgainTopUpIncluded) {
     GameRun run;
-    const std::string script = LevelOne() + CloseOffer + Tap(Boosters + "Freeze") + Buy +
-                               // Gold 200 and a freeze owned (so no offer after the restart); the
-                               // restart comes before the second click.
-                               Tap("Canvas/MainScreen/Hud/Pause") + "tap-object Canvas/PauseMenu/Panel/Restart\nwait 2\n" +
-                               Expect("expect-object", "Level2/Box") + Expect("expect-active", "Canvas/Finger") +
-                               Tap("Level2/Box") + Expect("expect-object", "Level2/Box/Items/Towel") +
-                               // The owned freeze is used by the first click, which still tops the gold up.
-                               Tap(Boosters + "Freeze") + "quit\n";
+    const std::string script =
+        LevelOne() + CloseOffer + Tap(Boosters + "Freeze") + Buy +
+        // Gold 200 and a freeze owned (so no offer after the restart); the
+        // restart comes before the second click.
+        Tap("Canvas/MainScreen/Hud/Pause") + "tap-object Canvas/PauseMenu/Panel/Restart\nwait 2\n" +
+        Expect("expect-object", "Level2/Box") + Expect("expect-active", "Canvas/Finger") + Tap("Level2/Box") +
+        Expect("expect-object", "Level2/Box/Items/Towel") +
+        // The owned freeze is used by the first click, which still tops the gold up.
+        Tap(Boosters + "Freeze") + "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     const Lines lines = TutorialLines(run);
     const Lines levelTwo(lines.end() - 3, lines.end());
-    EXPECT_EQ(levelTwo, (Lines{Step(2, "OnClickMagneteButton"), Step(2, "Start"), Step(2, "OnClickMagneteButton")}));
+    EXPECT_EQ(levelTwo,
+              (Lines{Step(2, "OnClickMagneteButton"), Step(2, "Start"), Step(2, "OnClickMagneteButton")}));
     const auto profile = nlohmann::json::parse(StoredProfile(run));
     EXPECT_EQ(profile.at("Gold"), 400);
     EXPECT_EQ(profile.at("Helps").at(1).at("Has"), false);

@@ -13,7 +13,8 @@ namespace {
 
 std::string Quote(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -22,11 +23,12 @@ std::string Env(const char* name, const char* fallback) {
     return v && *v ? v : fallback;
 }
 
-}  // namespace
+} // namespace
 
 GameRun::GameRun() {
     std::string templ = (std::filesystem::temp_directory_path() / "marrowby-run-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(templ.data()))
+        throw std::runtime_error("mkdtemp failed");
     _dir = templ;
     std::filesystem::create_directories(DataDir());
 }
@@ -41,14 +43,18 @@ int GameRun::Run(const std::string& script, const std::vector<std::string>& args
     std::ofstream(scriptPath) << script;
     std::string cmd = Quote(Env("MARROWBY_BIN", "build/marrowby")) + " --headless --data-dir " +
                       Quote(DataDir().string()) + " --script " + Quote(scriptPath.string()) + " --log " +
-                      Quote((_dir / "game.log").string()) + " --assets " + Quote(Env("MARROWBY_ASSETS", "assets"));
-    for (const auto& a : args) cmd += " " + Quote(a);
+                      Quote((_dir / "game.log").string()) + " --assets " +
+                      Quote(Env("MARROWBY_ASSETS", "assets"));
+    for (const auto& a : args)
+        cmd += " " + Quote(a);
     cmd += " 2>&1";
     _output.clear();
     FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return -1;
+    if (!pipe)
+        return -1;
     std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) _output += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        _output += buffer.data();
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -63,7 +69,8 @@ std::string GameRun::Log() const {
 std::vector<std::string> GameRun::LogLines() const {
     std::vector<std::string> lines;
     std::istringstream in(Log());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -74,4 +81,4 @@ std::string GameRun::ReadFile(const std::string& relative) const {
     return s.str();
 }
 
-}  // namespace testing_support
+} // namespace testing_support

@@ -8,7 +8,7 @@ namespace testing_support {
 // One run of the real game binary, headless, on a fresh data dir, with a script.
 // The binary and assets come from the test's environment (MARROWBY_BIN, MARROWBY_ASSETS).
 class GameRun {
-public:
+  public:
     GameRun();
     ~GameRun();
     GameRun(const GameRun&) = delete;
@@ -19,15 +19,15 @@ public:
     int Run(const std::string& script, const std::vector<std::string>& args = {});
 
     const std::string& Output() const { return _output; }
-    std::string Log() const;  // the --log file
+    std::string Log() const; // the --log file
     std::vector<std::string> LogLines() const;
     std::filesystem::path DataDir() const { return _dir / "data"; }
     std::filesystem::path Dir() const { return _dir; }
     std::string ReadFile(const std::string& relativeToDataDir) const;
 
-private:
+  private:
     std::filesystem::path _dir;
     std::string _output;
 };
 
-}  // namespace testing_support
+} // namespace testing_support

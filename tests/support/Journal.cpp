@@ -9,4 +9,4 @@ void RegisterTestComponents() {
     engine::ComponentRegistry::Register<EarlyProbe>("EarlyProbe", -100);
 }
 
-}  // namespace testing_support
+} // namespace testing_support

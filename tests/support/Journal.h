@@ -23,21 +23,41 @@ struct Journal {
 
 // A component that writes every callback to the journal as "<label>.<Callback>".
 class Probe : public engine::Component {
-public:
+  public:
     std::string label = "probe";
     std::function<void(Probe&)> onAwake, onEnable, onStart, onUpdate, onDestroy;
 
     void Fields(engine::FieldVisitor& v) override { engine::Field(v, "label", label); }
 
-protected:
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(*this); }
-    void OnEnable() override { Note("OnEnable"); if (onEnable) onEnable(*this); }
+  protected:
+    void Awake() override {
+        Note("Awake");
+        if (onAwake)
+            onAwake(*this);
+    }
+    void OnEnable() override {
+        Note("OnEnable");
+        if (onEnable)
+            onEnable(*this);
+    }
     void OnDisable() override { Note("OnDisable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(*this); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(*this); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(*this); }
+    void Start() override {
+        Note("Start");
+        if (onStart)
+            onStart(*this);
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate)
+            onUpdate(*this);
+    }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy)
+            onDestroy(*this);
+    }
 
-private:
+  private:
     void Note(const char* what) { Journal::Main().Add(label + "." + what); }
 };
 
@@ -46,4 +66,4 @@ class EarlyProbe : public Probe {};
 
 void RegisterTestComponents();
 
-}  // namespace testing_support
+} // namespace testing_support

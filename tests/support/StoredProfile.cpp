@@ -11,13 +11,12 @@ namespace testing_support {
 namespace {
 
 // Runs the back end's calls to completion on this thread.
-template <class T>
-T Await(engine::Task<T> task) {
+template <class T> T Await(engine::Task<T> task) {
     support::PumpMainThreadUntil([&] { return task.IsCompleted(); });
     return task.Result();
 }
 
-}  // namespace
+} // namespace
 
 std::string StoredProfile(const GameRun& run) {
     engine::SqliteCloudBackend cloud(run.DataDir(), {0, false});
@@ -45,4 +44,4 @@ std::vector<std::pair<std::string, std::string>> AnalyticsLines(const GameRun& r
     return lines;
 }
 
-}  // namespace testing_support
+} // namespace testing_support

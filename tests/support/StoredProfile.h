@@ -14,4 +14,4 @@ void StoreProfile(const GameRun& run, const std::string& text);
 // analytics.jsonl of a run as (name, params) pairs, in the order they were sent.
 std::vector<std::pair<std::string, std::string>> AnalyticsLines(const GameRun& run);
 
-}  // namespace testing_support
+} // namespace testing_support

@@ -9,7 +9,7 @@ namespace testing_support {
 
 // A throw-away assets folder for data tests; removed with the object.
 class TempAssets {
-public:
+  public:
     TempAssets() : _dir("marrowby-assets") {}
 
     void Write(const std::string& relative, const std::string& text) const {
@@ -19,8 +19,8 @@ public:
     }
     std::string Dir() const { return _dir.Path().string(); }
 
-private:
+  private:
     support::TempDir _dir;
 };
 
-}  // namespace testing_support
+} // namespace testing_support

@@ -10,10 +10,11 @@ namespace support {
 // A fresh, empty directory under the system temp dir, removed with the object.
 // mkdtemp keeps parallel test processes apart.
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "marrowby") {
         std::string templ = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(templ.data()))
+            throw std::runtime_error("mkdtemp failed");
         _path = templ;
     }
     ~TempDir() {
@@ -25,8 +26,8 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
-}  // namespace support
+} // namespace support

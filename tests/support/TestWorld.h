@@ -13,14 +13,15 @@ namespace testing_support {
 
 // A world over a temporary assets folder, with the journal cleared and errors captured.
 class TestWorld {
-public:
+  public:
     TestWorld() : world(std::make_unique<engine::World>()), assets(*world, files.Dir()) {
         RegisterTestComponents();
         assets.Attach(*world);
         engine::Time::Reset();
         Journal::Main().Take();
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(text);
         });
     }
     ~TestWorld() {
@@ -35,7 +36,8 @@ public:
         world->FlushSceneLoad();
     }
     void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) world->Step(dt);
+        for (int i = 0; i < n; ++i)
+            world->Step(dt);
     }
 
     TempAssets files;
@@ -43,8 +45,8 @@ public:
     engine::AssetDatabase assets;
     std::vector<std::string> errors;
 
-private:
+  private:
     int _sink = 0;
 };
 
-}  // namespace testing_support
+} // namespace testing_support

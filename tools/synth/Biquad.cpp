@@ -17,7 +17,7 @@ Terms TermsOf(double hz, double q) {
     return {std::cos(w), std::sin(w) / (2.0 * q)};
 }
 
-}  // namespace
+} // namespace
 
 Biquad::Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
     : _b0(b0 / a0), _b1(b1 / a0), _b2(b2 / a0), _a1(a1 / a0), _a2(a2 / a0) {}
@@ -46,4 +46,4 @@ float Biquad::Process(float x) {
     return static_cast<float>(y);
 }
 
-}  // namespace synth
+} // namespace synth

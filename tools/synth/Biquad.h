@@ -18,4 +18,4 @@ class Biquad {
     double _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
 };
 
-}  // namespace synth
+} // namespace synth

@@ -52,7 +52,7 @@ Wave Finish(Wave w, double peakDb) {
     return w;
 }
 
-}  // namespace
+} // namespace
 
 Wave Effects::ButtonUI() {
     Wave w = Wave::OneShot();
@@ -150,4 +150,4 @@ Wave Effects::TimeIsOver() {
     return Finish(w, -3.0);
 }
 
-}  // namespace synth
+} // namespace synth

@@ -20,4 +20,4 @@ class Noise {
     std::uint32_t _state;
 };
 
-}  // namespace synth
+} // namespace synth

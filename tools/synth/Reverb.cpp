@@ -42,7 +42,7 @@ class AllPass {
     std::size_t _at = 0;
 };
 
-}  // namespace
+} // namespace
 
 void Reverb::Apply(Wave& wave, double wet, double tailSeconds) {
     std::array<Comb, 4> combs{Comb(1557), Comb(1617), Comb(1491), Comb(1422)};
@@ -65,4 +65,4 @@ void Reverb::Apply(Wave& wave, double wet, double tailSeconds) {
     }
 }
 
-}  // namespace synth
+} // namespace synth

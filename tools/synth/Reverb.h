@@ -12,4 +12,4 @@ class Reverb {
     static void Apply(Wave& wave, double wet, double tailSeconds = 0.8);
 };
 
-}  // namespace synth
+} // namespace synth

@@ -62,4 +62,4 @@ Timbre Timbre::Wood() {
     return t;
 }
 
-}  // namespace synth
+} // namespace synth

@@ -50,7 +50,7 @@ void PlayCopy(Wave& wave, const Timbre& t, double start, double hz, double hold,
     }
 }
 
-}  // namespace
+} // namespace
 
 void Voice::Play(Wave& wave, const Timbre& timbre, double start, double hz, double hold, double gain,
                  double glideToHz) {
@@ -67,4 +67,4 @@ double Voice::Hz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 }
 
-}  // namespace synth
+} // namespace synth

@@ -16,4 +16,4 @@ class Voice {
     static double Hz(double midi);
 };
 
-}  // namespace synth
+} // namespace synth

@@ -14,7 +14,7 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
         out += static_cast<char>((value >> (8 * i)) & 0xFFu);
 }
 
-}  // namespace
+} // namespace
 
 bool WavFile::Write(const std::filesystem::path& file, const Wave& wave) {
     const auto dataBytes = static_cast<std::uint32_t>(wave.Size() * 2);
@@ -22,8 +22,8 @@ bool WavFile::Write(const std::filesystem::path& file, const Wave& wave) {
     Put(bytes, 36 + dataBytes, 4);
     bytes += "WAVEfmt ";
     Put(bytes, 16, 4);
-    Put(bytes, 1, 2);  // PCM
-    Put(bytes, 1, 2);  // mono
+    Put(bytes, 1, 2); // PCM
+    Put(bytes, 1, 2); // mono
     Put(bytes, Wave::Rate, 4);
     Put(bytes, Wave::Rate * 2, 4);
     Put(bytes, 2, 2);
@@ -40,4 +40,4 @@ bool WavFile::Write(const std::filesystem::path& file, const Wave& wave) {
     return static_cast<bool>(out);
 }
 
-}  // namespace synth
+} // namespace synth

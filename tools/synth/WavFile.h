@@ -12,4 +12,4 @@ class WavFile {
     static bool Write(const std::filesystem::path& file, const Wave& wave);
 };
 
-}  // namespace synth
+} // namespace synth

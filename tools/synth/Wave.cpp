@@ -59,4 +59,4 @@ void Wave::Mix(const Wave& other, double seconds, double gain) {
         Add(start + i, other._samples[i] * static_cast<float>(gain));
 }
 
-}  // namespace synth
+} // namespace synth

@@ -38,4 +38,4 @@ class Wave {
     bool _loop;
 };
 
-}  // namespace synth
+} // namespace synth

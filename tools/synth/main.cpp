@@ -33,7 +33,7 @@ const Recipe Recipes[] = {
     {"TimeIsOver.wav", synth::Effects::TimeIsOver},
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "assets/sounds";

@@ -43,4 +43,4 @@ std::optional<std::string> DesktopLocaleBridge::SystemEnvironment(const char* na
     return std::string(value);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -36,4 +36,4 @@ class DesktopLocaleBridge final : public ILocaleBridge {
     Environment _environment;
 };
 
-}  // namespace engine
+} // namespace engine

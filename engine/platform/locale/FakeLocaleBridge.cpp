@@ -28,4 +28,4 @@ std::string FakeLocaleBridge::Answer() {
     return _country;
 }
 
-}  // namespace engine
+} // namespace engine

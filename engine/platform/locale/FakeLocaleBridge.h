@@ -29,4 +29,4 @@ class FakeLocaleBridge final : public ILocaleBridge {
     int _calls = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,4 +17,4 @@ class ILocaleBridge {
     virtual std::string CultureRegion() = 0;
 };
 
-}  // namespace engine
+} // namespace engine

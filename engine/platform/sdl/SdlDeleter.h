@@ -19,7 +19,6 @@ struct SdlDeleter {
     void operator()(TTF_Font* font) const;
 };
 
-template <class T>
-using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+template <class T> using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-}  // namespace engine
+} // namespace engine

@@ -12,9 +12,13 @@
 namespace engine {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -32,18 +36,24 @@ Vec2 PlaceUnitPoint(const DrawCommand& c, Vec2 unit, const Letterbox& box) {
 
 float AlignFraction(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return 0;
-        case TextAlign::Right: return 1;
-        case TextAlign::Center: break;
+    case TextAlign::Left:
+        return 0;
+    case TextAlign::Right:
+        return 1;
+    case TextAlign::Center:
+        break;
     }
     return 0.5f;
 }
 
 float AlignFraction(TextVerticalAlign align) {
     switch (align) {
-        case TextVerticalAlign::Top: return 0;
-        case TextVerticalAlign::Bottom: return 1;
-        case TextVerticalAlign::Middle: break;
+    case TextVerticalAlign::Top:
+        return 0;
+    case TextVerticalAlign::Bottom:
+        return 1;
+    case TextVerticalAlign::Middle:
+        break;
     }
     return 0.5f;
 }
@@ -52,7 +62,7 @@ int AlignOffset(int inner, float outer, float fraction) {
     return static_cast<int>(std::lround((outer - static_cast<float>(inner)) * fraction));
 }
 
-}  // namespace
+} // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
     : _renderer(renderer), _textures(textures), _texts(texts) {}
@@ -77,21 +87,32 @@ void SdlDrawer::Clip(const DrawCommand& c, const Letterbox& box) {
 void SdlDrawer::Draw(const DrawList& list, const Letterbox& box) {
     bool clipped = false;
     for (const DrawCommand& c : list.Commands()) {
-        if (c.color.a <= 0) continue;
-        if (c.clipped || clipped) Clip(c, box);
+        if (c.color.a <= 0)
+            continue;
+        if (c.clipped || clipped)
+            Clip(c, box);
         clipped = c.clipped;
-        if (c.clipped && (c.clipSize.x <= 0 || c.clipSize.y <= 0)) continue;
+        if (c.clipped && (c.clipSize.x <= 0 || c.clipSize.y <= 0))
+            continue;
         switch (c.kind) {
-            case DrawKind::Rect: DrawRect(c, box); break;
-            case DrawKind::Sprite: DrawSprite(c, list.StringOf(c), box); break;
-            case DrawKind::Text: DrawText(c, list.StringOf(c), box); break;
+        case DrawKind::Rect:
+            DrawRect(c, box);
+            break;
+        case DrawKind::Sprite:
+            DrawSprite(c, list.StringOf(c), box);
+            break;
+        case DrawKind::Text:
+            DrawText(c, list.StringOf(c), box);
+            break;
         }
     }
-    if (clipped) Clip(DrawCommand{}, box);
+    if (clipped)
+        Clip(DrawCommand{}, box);
 }
 
 void SdlDrawer::DrawRect(const DrawCommand& c, const Letterbox& box) {
-    if (c.size.x <= 0 || c.size.y <= 0) return;
+    if (c.size.x <= 0 || c.size.y <= 0)
+        return;
     const Vec2 min = box.ToOutput(c.position);
     const SDL_FRect rect{min.x, min.y, c.size.x * box.scale, c.size.y * box.scale};
     const SDL_Color color = ToSdl(c.color);
@@ -101,17 +122,20 @@ void SdlDrawer::DrawRect(const DrawCommand& c, const Letterbox& box) {
 }
 
 void SdlDrawer::DrawSprite(const DrawCommand& c, std::string_view key, const Letterbox& box) {
-    if (c.size.x <= 0 || c.size.y <= 0) return;
+    if (c.size.x <= 0 || c.size.y <= 0)
+        return;
     SDL_Texture* texture = nullptr;
     Vec2 textureSize;
     if (!key.empty()) {
         texture = _textures.Find(key, textureSize);
-        if (!texture) return;
+        if (!texture)
+            return;
         Tint(texture, c.color);
     }
     if (c.fill.method == FillMethod::Radial360) {
         FillGeometry::RadialOutline(c.fill, _outline);
-        if (!_outline.empty()) DrawFan(c, texture, {0.5f, 0.5f}, box);
+        if (!_outline.empty())
+            DrawFan(c, texture, {0.5f, 0.5f}, box);
         return;
     }
     if (texture) {
@@ -119,14 +143,16 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, std::string_view key, const Let
         return;
     }
     const UnitRect visible = FillGeometry::LinearVisible(c.fill);
-    if (visible.Empty()) return;
+    if (visible.Empty())
+        return;
     _outline.assign({{visible.x1, visible.y0}, {visible.x1, visible.y1}, {visible.x0, visible.y1}});
     DrawFan(c, nullptr, {visible.x0, visible.y0}, box);
 }
 
 void SdlDrawer::DrawCopy(const DrawCommand& c, SDL_Texture* texture, Vec2 textureSize, const Letterbox& box) {
     const UnitRect visible = FillGeometry::LinearVisible(c.fill);
-    if (visible.Empty()) return;
+    if (visible.Empty())
+        return;
     // The texture part shown mirrors the drawn part when the sprite is flipped.
     const Vec2 t0 = FillGeometry::ToTexture({visible.x0, visible.y0}, c.flipX, c.flipY);
     const Vec2 t1 = FillGeometry::ToTexture({visible.x1, visible.y1}, c.flipX, c.flipY);
@@ -148,7 +174,8 @@ void SdlDrawer::DrawCopy(const DrawCommand& c, SDL_Texture* texture, Vec2 textur
     const SDL_FPoint centre{(c.pivot.x - visible.x0) * c.size.x * box.scale,
                             (c.pivot.y - visible.y0) * c.size.y * box.scale};
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture, &source, &dest, c.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(_renderer, texture, &source, &dest, c.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlDrawer::DrawFan(const DrawCommand& c, SDL_Texture* texture, Vec2 centre, const Letterbox& box) {
@@ -161,24 +188,29 @@ void SdlDrawer::DrawFan(const DrawCommand& c, SDL_Texture* texture, Vec2 centre,
     _vertices.clear();
     _indices.clear();
     _vertices.push_back(vertex(centre));
-    for (Vec2 p : _outline) _vertices.push_back(vertex(p));
+    for (Vec2 p : _outline)
+        _vertices.push_back(vertex(p));
     for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i) {
         _indices.push_back(0);
         _indices.push_back(i);
         _indices.push_back(i + 1);
     }
-    if (_indices.empty()) return;
-    if (texture) Tint(texture, Color::White());
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    if (_indices.empty())
+        return;
+    if (texture)
+        Tint(texture, Color::White());
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
 }
 
 void SdlDrawer::DrawText(const DrawCommand& c, std::string_view text, const Letterbox& box) {
-    if (text.empty() || c.fontSize <= 0) return;
+    if (text.empty() || c.fontSize <= 0)
+        return;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * box.scale));
     const int wrap = c.wrap ? static_cast<int>(std::lround(c.size.x * box.scale)) : 0;
     const SdlTextCache::Entry& entry = _texts.Get(text, pixelSize, wrap, c.align);
-    if (!entry.texture) return;
+    if (!entry.texture)
+        return;
     const Vec2 min = box.ToOutput(c.position);
     // Whole-pixel placement keeps the glyphs crisp: the texture is drawn at its own size.
     const int x = static_cast<int>(std::lround(min.x)) +
@@ -190,4 +222,4 @@ void SdlDrawer::DrawText(const DrawCommand& c, std::string_view text, const Lett
     SDL_RenderCopy(_renderer, entry.texture.get(), nullptr, &dest);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ class SdlTextCache;
 // Turns a DrawList into SDL renderer calls: plain and linearly filled sprites as (cropped)
 // copies, radial fills and untextured quads as triangle fans, texts from the text cache.
 class SdlDrawer {
-public:
+  public:
     SdlDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
@@ -25,7 +25,7 @@ public:
 
     void Draw(const DrawList& list, const Letterbox& box);
 
-private:
+  private:
     void Clip(const DrawCommand& c, const Letterbox& box);
     void DrawRect(const DrawCommand& c, const Letterbox& box);
     void DrawSprite(const DrawCommand& c, std::string_view key, const Letterbox& box);
@@ -41,4 +41,4 @@ private:
     std::vector<int> _indices;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 // One TTF font file opened at each pixel size asked for; sizes stay open until the cache goes.
 class SdlFontCache {
-public:
+  public:
     // Throws DataError naming the file when it does not exist.
     explicit SdlFontCache(std::filesystem::path fontFile);
     ~SdlFontCache();
@@ -19,9 +19,9 @@ public:
     // Throws DataError naming the file when SDL_ttf cannot open it.
     TTF_Font* Get(int pixelSize);
 
-private:
+  private:
     std::string _file;
     std::map<int, SdlPtr<TTF_Font>> _fonts;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,13 +13,15 @@ namespace {
 
 constexpr std::chrono::microseconds FramePeriod{1'000'000 / 60};
 
-}  // namespace
+} // namespace
 
 SdlFrontend::SdlFrontend(SdlPlatform& platform) : _platform(platform) {}
 
 SdlFrontend::~SdlFrontend() = default;
 
-void SdlFrontend::PumpEvents(InputState& input) { _platform.PumpEvents(input); }
+void SdlFrontend::PumpEvents(InputState& input) {
+    _platform.PumpEvents(input);
+}
 
 RenderSystem& SdlFrontend::SystemFor(World& world) {
     if (!_system || &_system->GetWorld() != &world) {
@@ -32,9 +34,11 @@ RenderSystem& SdlFrontend::SystemFor(World& world) {
 
 void SdlFrontend::Present(World& world) {
     RenderSystem& system = SystemFor(world);
-    if (_platform.Headless()) return;
+    if (_platform.Headless())
+        return;
     // The system builds at the frame's draw phase; a frame stepped before it existed has no list yet.
-    if (system.BuiltFrame() != world.FrameIndex()) system.Build();
+    if (system.BuiltFrame() != world.FrameIndex())
+        system.Build();
     Draw(system);
     Pace();
 }
@@ -62,11 +66,13 @@ void SdlFrontend::Draw(RenderSystem& system) {
 }
 
 void SdlFrontend::Pace() {
-    if (_platform.VsyncActive()) return;
+    if (_platform.VsyncActive())
+        return;
     const auto now = std::chrono::steady_clock::now();
-    if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
+    if (_nextFrame > now)
+        std::this_thread::sleep_until(_nextFrame);
     // After a long frame the beat starts again from now instead of rushing to catch up.
     _nextFrame = std::max(now, _nextFrame) + FramePeriod;
 }
 
-}  // namespace engine
+} // namespace engine

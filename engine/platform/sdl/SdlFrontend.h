@@ -16,7 +16,7 @@ class SdlPlatform;
 // offscreen target and saved. The draw list comes from a RenderSystem it keeps for the world
 // it presents; it must go before that world does. The platform must outlive it.
 class SdlFrontend final : public IFrontend {
-public:
+  public:
     explicit SdlFrontend(SdlPlatform& platform);
     ~SdlFrontend() override;
     SdlFrontend(const SdlFrontend&) = delete;
@@ -32,7 +32,7 @@ public:
     // Null before the first frame.
     const RenderSystem* System() const { return _system.get(); }
 
-private:
+  private:
     RenderSystem& SystemFor(World& world);
     void Draw(RenderSystem& system);
     void Pace();
@@ -43,4 +43,4 @@ private:
     std::chrono::steady_clock::time_point _nextFrame{};
 };
 
-}  // namespace engine
+} // namespace engine

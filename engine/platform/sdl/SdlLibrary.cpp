@@ -14,7 +14,8 @@ SdlLibrary::SdlLibrary(bool video) : _video(video) {
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
     if (TTF_Init() != 0) {
         const std::string error = TTF_GetError();
-        if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (_video)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("SDL_ttf could not start: " + error);
     }
     // PNG and SVG readers are built into SDL_image; this only loads optional codecs. IMG_Quit is
@@ -24,7 +25,8 @@ SdlLibrary::SdlLibrary(bool video) : _video(video) {
 
 SdlLibrary::~SdlLibrary() {
     TTF_Quit();
-    if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_video)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-}  // namespace engine
+} // namespace engine

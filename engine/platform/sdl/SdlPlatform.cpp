@@ -18,7 +18,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
         platform->_renderer = SdlRenderer::Offscreen(size, settings);
         return platform;
     }
-    platform->_window = std::make_unique<SdlWindow>(options.title, options.width, options.height, options.logicalSize);
+    platform->_window =
+        std::make_unique<SdlWindow>(options.title, options.width, options.height, options.logicalSize);
     platform->_renderer = SdlRenderer::ForWindow(platform->_window->Handle(), settings, options.vsync);
     return platform;
 }
@@ -29,18 +30,26 @@ SdlPlatform::~SdlPlatform() {
     _window.reset();
 }
 
-IRenderer& SdlPlatform::Renderer() { return *_renderer; }
+IRenderer& SdlPlatform::Renderer() {
+    return *_renderer;
+}
 
 void SdlPlatform::PumpEvents(InputState& input) {
-    if (_window) _window->PumpEvents(input);
+    if (_window)
+        _window->PumpEvents(input);
 }
 
-bool SdlPlatform::VsyncActive() const { return _renderer->VsyncActive(); }
+bool SdlPlatform::VsyncActive() const {
+    return _renderer->VsyncActive();
+}
 
-bool SdlPlatform::Fullscreen() const { return _window && _window->Fullscreen(); }
+bool SdlPlatform::Fullscreen() const {
+    return _window && _window->Fullscreen();
+}
 
 void SdlPlatform::ToggleFullscreen() {
-    if (_window) _window->ToggleFullscreen();
+    if (_window)
+        _window->ToggleFullscreen();
 }
 
-}  // namespace engine
+} // namespace engine

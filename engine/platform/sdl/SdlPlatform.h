@@ -15,10 +15,10 @@ class SdlWindow;
 // What the app's main holds: the window (none when headless) with its event pump, and the renderer.
 // Headless, nothing touches a video driver: frames go to an offscreen software target.
 class SdlPlatform {
-public:
+  public:
     struct Options {
         bool headless = false;
-        int width = 540;    // window size, or the offscreen target's size when headless
+        int width = 540; // window size, or the offscreen target's size when headless
         int height = 960;
         Vec2 logicalSize{540, 960};
         std::string assetsDir = "assets";
@@ -46,7 +46,7 @@ public:
     bool Fullscreen() const;
     void ToggleFullscreen();
 
-private:
+  private:
     SdlPlatform() = default;
 
     std::unique_ptr<SdlLibrary> _library;
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<SdlRenderer> _renderer;
 };
 
-}  // namespace engine
+} // namespace engine

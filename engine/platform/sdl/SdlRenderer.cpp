@@ -16,31 +16,37 @@ namespace engine {
 namespace {
 
 SdlPtr<SDL_Surface> NewFrameSurface(int width, int height) {
-    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) throw std::runtime_error(std::string("Frame surface could not be made: ") + SDL_GetError());
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface)
+        throw std::runtime_error(std::string("Frame surface could not be made: ") + SDL_GetError());
     return surface;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const Settings& settings, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const Settings& settings,
+                                                    bool vsync) {
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsyncFlag);
     if (!renderer) {
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer) SDL_RenderSetVSync(renderer, vsync ? 1 : 0);
+        if (renderer)
+            SDL_RenderSetVSync(renderer, vsync ? 1 : 0);
     }
-    if (!renderer) throw std::runtime_error(std::string("No SDL renderer for the window: ") + SDL_GetError());
+    if (!renderer)
+        throw std::runtime_error(std::string("No SDL renderer for the window: ") + SDL_GetError());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(settings, nullptr, renderer));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(Vec2 outputSize, const Settings& settings) {
-    SdlPtr<SDL_Surface> surface =
-        NewFrameSurface(static_cast<int>(std::lround(outputSize.x)), static_cast<int>(std::lround(outputSize.y)));
+    SdlPtr<SDL_Surface> surface = NewFrameSurface(static_cast<int>(std::lround(outputSize.x)),
+                                                  static_cast<int>(std::lround(outputSize.y)));
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) throw std::runtime_error(std::string("No software renderer: ") + SDL_GetError());
+    if (!renderer)
+        throw std::runtime_error(std::string("No software renderer: ") + SDL_GetError());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(settings, std::move(surface), renderer));
 }
 
@@ -61,7 +67,9 @@ SdlRenderer::SdlRenderer(const Settings& settings, SdlPtr<SDL_Surface> surface, 
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::size_t SdlRenderer::CachedTextCount() const { return _texts->Count(); }
+std::size_t SdlRenderer::CachedTextCount() const {
+    return _texts->Count();
+}
 
 Vec2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
@@ -70,11 +78,14 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::EnsureTarget(int width, int height) {
-    if (_target && _targetWidth == width && _targetHeight == height) return;
-    _target.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (_target && _targetWidth == width && _targetHeight == height)
+        return;
+    _target.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
     _targetWidth = width;
     _targetHeight = height;
-    if (!_target) Log::Error(std::string("No render target, screenshots will fail: ") + SDL_GetError());
+    if (!_target)
+        Log::Error(std::string("No render target, screenshots will fail: ") + SDL_GetError());
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -82,7 +93,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     const Vec2 output = OutputSize();
     if (!_surface) {
         EnsureTarget(static_cast<int>(output.x), static_cast<int>(output.y));
-        if (_target) SDL_SetRenderTarget(r, _target.get());
+        if (_target)
+            SDL_SetRenderTarget(r, _target.get());
     }
     _box = Letterbox::Fit(_settings.logicalSize, output);
     SDL_RenderSetClipRect(r, nullptr);
@@ -99,7 +111,9 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(r, &canvas);
 }
 
-void SdlRenderer::Submit(const DrawList& list) { _drawer->Draw(list, _box); }
+void SdlRenderer::Submit(const DrawList& list) {
+    _drawer->Draw(list, _box);
+}
 
 void SdlRenderer::EndFrame() {
     SDL_Renderer* r = _renderer.get();
@@ -114,12 +128,16 @@ void SdlRenderer::EndFrame() {
 }
 
 SdlPtr<SDL_Surface> SdlRenderer::ReadFrame() {
-    SdlPtr<SDL_Surface> frame(SDL_CreateRGBSurfaceWithFormat(0, _targetWidth, _targetHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!frame) return frame;
+    SdlPtr<SDL_Surface> frame(
+        SDL_CreateRGBSurfaceWithFormat(0, _targetWidth, _targetHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!frame)
+        return frame;
     SDL_SetRenderTarget(_renderer.get(), _target.get());
-    const int rc = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch);
+    const int rc =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch);
     SDL_SetRenderTarget(_renderer.get(), nullptr);
-    if (rc != 0) frame.reset();
+    if (rc != 0)
+        frame.reset();
     return frame;
 }
 
@@ -147,16 +165,18 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 }
 
 Vec2 SdlRenderer::TextureSize(std::string_view key) {
-    if (key.empty()) return {};
+    if (key.empty())
+        return {};
     return _textures->Size(key);
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view text, float fontSize, float wrapWidth) {
-    if (text.empty() || fontSize <= 0) return {};
+    if (text.empty() || fontSize <= 0)
+        return {};
     const int pixelSize = static_cast<int>(std::lround(fontSize * _box.scale));
     const int wrap = wrapWidth > 0 ? static_cast<int>(std::lround(wrapWidth * _box.scale)) : 0;
     const SdlTextCache::Entry& entry = _texts->Get(text, pixelSize, wrap, TextAlign::Left);
     return {static_cast<float>(entry.width) / _box.scale, static_cast<float>(entry.height) / _box.scale};
 }
 
-}  // namespace engine
+} // namespace engine

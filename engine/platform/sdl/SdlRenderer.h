@@ -18,7 +18,7 @@ class SdlTextureCache;
 // no video driver at all). A window frame is drawn into a target texture first, so a screenshot
 // can read back the last frame after it was presented.
 class SdlRenderer final : public IRenderer {
-public:
+  public:
     struct Settings {
         Vec2 logicalSize{540, 960};
         std::filesystem::path assetsDir = "assets";
@@ -45,16 +45,16 @@ public:
     const Letterbox& CurrentLetterbox() const { return _box; }
     std::size_t CachedTextCount() const;
 
-private:
+  private:
     SdlRenderer(const Settings& settings, SdlPtr<SDL_Surface> surface, SDL_Renderer* renderer);
     void EnsureTarget(int width, int height);
     Vec2 OutputSize() const;
     SdlPtr<SDL_Surface> ReadFrame();
 
     Settings _settings;
-    SdlPtr<SDL_Surface> _surface;    // offscreen only; outlives the renderer drawing into it
+    SdlPtr<SDL_Surface> _surface; // offscreen only; outlives the renderer drawing into it
     SdlPtr<SDL_Renderer> _renderer;
-    SdlPtr<SDL_Texture> _target;     // window only
+    SdlPtr<SDL_Texture> _target; // window only
     int _targetWidth = 0;
     int _targetHeight = 0;
     std::unique_ptr<SdlFontCache> _fonts;
@@ -67,4 +67,4 @@ private:
     bool _hasFrame = false;
 };
 
-}  // namespace engine
+} // namespace engine

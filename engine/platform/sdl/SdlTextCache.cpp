@@ -23,20 +23,25 @@ void AppendNumber(std::string& out, int value) {
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Center: break;
+    case TextAlign::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Center:
+        break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-}  // namespace
+} // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts) : _renderer(renderer), _fonts(fonts) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts)
+    : _renderer(renderer), _fonts(fonts) {}
 
 SdlTextCache::~SdlTextCache() = default;
 
-const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, int wrapPixels, TextAlign align) {
+const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, int wrapPixels,
+                                             TextAlign align) {
     // The key is built in a kept buffer, so finding a cached text allocates nothing.
     _key.assign(text);
     _key.push_back('\0');
@@ -46,23 +51,29 @@ const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSiz
     _key.push_back('/');
     AppendNumber(_key, static_cast<int>(align));
     auto it = _entries.find(_key);
-    if (it == _entries.end()) it = _entries.emplace(_key, Render(text, pixelSize, wrapPixels, align)).first;
+    if (it == _entries.end())
+        it = _entries.emplace(_key, Render(text, pixelSize, wrapPixels, align)).first;
     it->second.lastUsedFrame = _frame;
     return it->second;
 }
 
 void SdlTextCache::EndFrame() {
     ++_frame;
-    if (_frame % EvictEveryFrames != 0) return;
+    if (_frame % EvictEveryFrames != 0)
+        return;
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (_frame - it->second.lastUsedFrame > EvictAfterFrames) it = _entries.erase(it);
-        else ++it;
+        if (_frame - it->second.lastUsedFrame > EvictAfterFrames)
+            it = _entries.erase(it);
+        else
+            ++it;
     }
 }
 
-SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, int wrapPixels, TextAlign align) {
+SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, int wrapPixels,
+                                         TextAlign align) {
     Entry entry;
-    if (text.empty()) return entry;
+    if (text.empty())
+        return entry;
     _text.assign(text);
     TTF_Font* font = nullptr;
     try {
@@ -75,11 +86,13 @@ SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, i
     SdlPtr<SDL_Surface> surface;
     if (wrapPixels > 0 || _text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), white, static_cast<Uint32>(wrapPixels)));
+        surface.reset(
+            TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), white, static_cast<Uint32>(wrapPixels)));
     } else {
         surface.reset(TTF_RenderUTF8_Blended(font, _text.c_str(), white));
     }
-    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (surface)
+        entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!entry.texture) {
         Log::Error("Text '" + _text + "' could not be rendered: " + SDL_GetError());
         return entry;
@@ -90,4 +103,4 @@ SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, i
     return entry;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,9 +13,9 @@ class SdlFontCache;
 // Rendered texts kept as white textures (tinted when drawn), so a label that does not change
 // costs one lookup a frame. Texts unused for a few seconds of frames are dropped.
 class SdlTextCache {
-public:
+  public:
     struct Entry {
-        SdlPtr<SDL_Texture> texture;  // null for empty text or a text that could not be rendered
+        SdlPtr<SDL_Texture> texture; // null for empty text or a text that could not be rendered
         int width = 0;
         int height = 0;
         long long lastUsedFrame = 0;
@@ -31,7 +31,7 @@ public:
     void EndFrame();
     std::size_t Count() const { return _entries.size(); }
 
-private:
+  private:
     Entry Render(std::string_view text, int pixelSize, int wrapPixels, TextAlign align);
 
     SDL_Renderer* _renderer;
@@ -42,4 +42,4 @@ private:
     long long _frame = 0;
 };
 
-}  // namespace engine
+} // namespace engine

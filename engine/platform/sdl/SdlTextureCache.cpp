@@ -16,14 +16,16 @@ SdlTextureCache::~SdlTextureCache() = default;
 
 Vec2 SdlTextureCache::Size(std::string_view key) {
     const Entry& entry = Resolve(key);
-    if (!entry.texture) throw DataError(entry.error);
+    if (!entry.texture)
+        throw DataError(entry.error);
     return entry.size;
 }
 
 SDL_Texture* SdlTextureCache::Find(std::string_view key, Vec2& size) {
     Entry& entry = Resolve(key);
     if (!entry.texture) {
-        if (!entry.logged) Log::Error(entry.error);
+        if (!entry.logged)
+            Log::Error(entry.error);
         entry.logged = true;
         return nullptr;
     }
@@ -33,7 +35,8 @@ SDL_Texture* SdlTextureCache::Find(std::string_view key, Vec2& size) {
 
 SdlTextureCache::Entry& SdlTextureCache::Resolve(std::string_view key) {
     auto it = _entries.find(key);
-    if (it == _entries.end()) it = _entries.emplace(std::string(key), Load(key)).first;
+    if (it == _entries.end())
+        it = _entries.emplace(std::string(key), Load(key)).first;
     return it->second;
 }
 
@@ -62,4 +65,4 @@ SdlTextureCache::Entry SdlTextureCache::Load(std::string_view key) const {
     return entry;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // first use and kept until the cache goes. A file that cannot be read is remembered as failed,
 // so the disk is not searched again every frame. `smooth` scales textures linearly.
 class SdlTextureCache {
-public:
+  public:
     SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, bool smooth);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
@@ -24,7 +24,7 @@ public:
     // For drawing: nullptr when the texture cannot be had; the reason is logged once per key.
     SDL_Texture* Find(std::string_view key, Vec2& size);
 
-private:
+  private:
     struct Entry {
         SdlPtr<SDL_Texture> texture;
         Vec2 size;
@@ -45,4 +45,4 @@ private:
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> _entries;
 };
 
-}  // namespace engine
+} // namespace engine

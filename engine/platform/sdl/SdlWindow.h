@@ -15,7 +15,7 @@ class InputState;
 // held = pressed), mapped through the letterbox to canvas pixels; F11 toggles fullscreen;
 // closing the window or Ctrl+Q asks to quit. Other keys are ignored.
 class SdlWindow {
-public:
+  public:
     // Needs SDL video started. Throws std::runtime_error when the window cannot be made.
     SdlWindow(const std::string& title, int width, int height, Vec2 logicalSize);
     ~SdlWindow();
@@ -33,11 +33,11 @@ public:
     // Window pixels to canvas pixels, for the current window size.
     Letterbox WindowLetterbox() const;
 
-private:
+  private:
     Vec2 ToLogical(int x, int y) const;
 
     SdlPtr<SDL_Window> _window;
     Vec2 _logicalSize;
 };
 
-}  // namespace engine
+} // namespace engine

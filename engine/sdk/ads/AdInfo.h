@@ -11,4 +11,4 @@ struct AdInfo {
     std::string network = "simulated";
 };
 
-}  // namespace engine
+} // namespace engine

@@ -38,23 +38,27 @@ void AddRounded(DrawList& list, Rect r, float radius, Color color) {
         list.AddRect({r.min.x + inset, r.min.y + static_cast<float>(i)}, {width, 1}, color);
         list.AddRect({r.min.x + inset, r.Max().y - static_cast<float>(i + 1)}, {width, 1}, color);
     }
-    list.AddRect({r.min.x, r.min.y + static_cast<float>(rows)}, {r.size.x, r.size.y - 2 * static_cast<float>(rows)},
-                 color);
+    list.AddRect({r.min.x, r.min.y + static_cast<float>(rows)},
+                 {r.size.x, r.size.y - 2 * static_cast<float>(rows)}, color);
 }
 
 void AddLabel(DrawList& list, const char* text, Rect r, float size, Color color) {
     list.AddText({.text = text, .rectMin = r.min, .rectSize = r.size, .fontSize = size, .color = color});
 }
 
-const char* PictureLabel(AdType type) { return type == AdType::Rewarded ? "Rewarded video" : "Interstitial"; }
+const char* PictureLabel(AdType type) {
+    return type == AdType::Rewarded ? "Rewarded video" : "Interstitial";
+}
 
 const char* Caption(AdType type) {
     return type == AdType::Rewarded ? "Watch to the end to get the reward" : "The game goes on after the ad";
 }
 
-}  // namespace
+} // namespace
 
-Rect AdOverlay::CloseButton() { return {{Screen::Width - Margin - CloseSize, Margin}, {CloseSize, CloseSize}}; }
+Rect AdOverlay::CloseButton() {
+    return {{Screen::Width - Margin - CloseSize, Margin}, {CloseSize, CloseSize}};
+}
 
 Rect AdOverlay::Card() {
     const Vec2 size{Screen::Width - 100, 560};
@@ -69,15 +73,16 @@ void AdOverlay::Draw(DrawList& list, AdType type, float progress, int secondsUnt
 
     const Rect picture{{card.min.x + 30, card.min.y + 90}, {card.size.x - 60, 300}};
     AddRounded(list, picture, 18, Gold);
-    AddRounded(list, {{picture.min.x + 12, picture.min.y + 12}, {picture.size.x - 24, picture.size.y - 24}}, 12,
-               GoldDeep);
+    AddRounded(list, {{picture.min.x + 12, picture.min.y + 12}, {picture.size.x - 24, picture.size.y - 24}},
+               12, GoldDeep);
     AddLabel(list, PictureLabel(type), picture, 36, CardColor);
     AddLabel(list, Caption(type), {{card.min.x + 20, picture.Max().y + 20}, {card.size.x - 40, 40}}, 20, Ink);
 
     const Rect bar{{card.min.x + 40, card.Max().y - 60}, {card.size.x - 80, BarHeight}};
     AddRounded(list, bar, BarHeight / 2, Ink);
     const float filled = bar.size.x * std::clamp(progress, 0.0f, 1.0f);
-    if (filled > 0) AddRounded(list, {bar.min, {filled, bar.size.y}}, BarHeight / 2, Gold);
+    if (filled > 0)
+        AddRounded(list, {bar.min, {filled, bar.size.y}}, BarHeight / 2, Gold);
 
     const Rect close = CloseButton();
     AddRounded(list, close, CloseSize / 2, CloseFace);
@@ -87,4 +92,4 @@ void AdOverlay::Draw(DrawList& list, AdType type, float progress, int secondsUnt
         AddLabel(list, CloseLabel, close, 40, Ink);
 }
 
-}  // namespace engine
+} // namespace engine

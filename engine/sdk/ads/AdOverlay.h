@@ -12,7 +12,7 @@ class DrawList;
 // top-right corner. The renderer draws it over everything; the event system keeps every
 // touch from the game while it is up and closes the ad on a tap of that button.
 class AdOverlay {
-public:
+  public:
     static constexpr const char* Title = "Advertisement";
     static constexpr const char* CloseLabel = "\u00D7";
 
@@ -27,4 +27,4 @@ public:
     static void Draw(DrawList& list, AdType type, float progress, int secondsUntilClosable = 0);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,4 +9,4 @@ struct AdReward {
     std::string currency = "Reward";
 };
 
-}  // namespace engine
+} // namespace engine

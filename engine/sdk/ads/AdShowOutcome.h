@@ -7,4 +7,4 @@ namespace engine {
 // Failed: the show fails, ShowFailed only.
 enum class AdShowOutcome { Completed, Skipped, Failed };
 
-}  // namespace engine
+} // namespace engine

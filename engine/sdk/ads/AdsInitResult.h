@@ -11,4 +11,4 @@ struct AdsInitResult {
     bool Succeeded() const { return errors.empty(); }
 };
 
-}  // namespace engine
+} // namespace engine

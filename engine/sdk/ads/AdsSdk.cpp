@@ -8,9 +8,7 @@
 namespace engine {
 
 AdsSdk::AdsSdk(MainThreadQueue& queue, AdsSimulation simulation)
-    : _simulation(std::move(simulation)),
-      _queue(queue),
-      _banner(Banner, _queue, _simulation),
+    : _simulation(std::move(simulation)), _queue(queue), _banner(Banner, _queue, _simulation),
       _interstitial(AdType::Interstitial, Interstitial, nullptr, _queue, _simulation),
       _rewarded(AdType::Rewarded, Rewarded, &Rewarded.Finished, _queue, _simulation) {}
 
@@ -20,7 +18,8 @@ void AdsSdk::Init(std::string appKey, std::vector<AdType> adTypes) {
         return;
     }
     _init = InitState::Pending;
-    for (AdType type : adTypes) _adTypes |= static_cast<int>(type);
+    for (AdType type : adTypes)
+        _adTypes |= static_cast<int>(type);
     const bool hasKey = !appKey.empty();
     _queue.Post(_simulation.initDelayFrames, [this, hasKey] { FinishInit(hasKey); });
 }
@@ -30,13 +29,16 @@ void AdsSdk::FinishInit(bool succeeded) {
     // Requests made while starting go out now (or fail, as they would have after a failed start).
     const bool bannerPending = std::exchange(_bannerPending, false);
     const int pendingCaches = std::exchange(_pendingCaches, 0);
-    if (bannerPending) Show(AdShowStyle::BannerBottom);
+    if (bannerPending)
+        Show(AdShowStyle::BannerBottom);
     for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded})
-        if (pendingCaches & static_cast<int>(type)) Cache(type);
+        if (pendingCaches & static_cast<int>(type))
+            Cache(type);
 
     AdsInitResult result;
     result.errors = _simulation.initErrors;
-    if (!succeeded) result.errors.emplace_back("the application key is empty");
+    if (!succeeded)
+        result.errors.emplace_back("the application key is empty");
     Initialized.Invoke(result);
 }
 
@@ -59,33 +61,36 @@ void AdsSdk::Cache(AdType type) {
                     *refusal);
         return;
     }
-    if (type == AdType::Banner) _banner.Load();
-    else FullScreen(type).Load();
+    if (type == AdType::Banner)
+        _banner.Load();
+    else
+        FullScreen(type).Load();
 }
 
 bool AdsSdk::IsLoaded(AdType type) const {
-    if (type == AdType::Banner) return _banner.IsLoaded();
+    if (type == AdType::Banner)
+        return _banner.IsLoaded();
     return type == AdType::Interstitial ? _interstitial.IsLoaded() : _rewarded.IsLoaded();
 }
 
 bool AdsSdk::Show(AdShowStyle style) {
     switch (style) {
-        case AdShowStyle::BannerBottom:
-            if (_init == InitState::Pending) {
-                _bannerPending = true;
-                return true;
-            }
-            if (auto refusal = Refusal(AdType::Banner)) {
-                PostFailure(Banner.ShowFailed, *refusal);
-                return false;
-            }
-            _banner.Show();
+    case AdShowStyle::BannerBottom:
+        if (_init == InitState::Pending) {
+            _bannerPending = true;
             return true;
-        case AdShowStyle::Interstitial:
-            return ShowFullScreen(_interstitial, AdType::Interstitial, _nextInterstitial,
-                                  _simulation.interstitialOutcome);
-        case AdShowStyle::RewardedVideo:
-            return ShowFullScreen(_rewarded, AdType::Rewarded, _nextRewarded, _simulation.rewardedOutcome);
+        }
+        if (auto refusal = Refusal(AdType::Banner)) {
+            PostFailure(Banner.ShowFailed, *refusal);
+            return false;
+        }
+        _banner.Show();
+        return true;
+    case AdShowStyle::Interstitial:
+        return ShowFullScreen(_interstitial, AdType::Interstitial, _nextInterstitial,
+                              _simulation.interstitialOutcome);
+    case AdShowStyle::RewardedVideo:
+        return ShowFullScreen(_rewarded, AdType::Rewarded, _nextRewarded, _simulation.rewardedOutcome);
     }
     Log::Error("AdsSdk: unknown show style " + std::to_string(static_cast<int>(style)));
     return false;
@@ -97,7 +102,8 @@ bool AdsSdk::ShowFullScreen(SimulatedFullScreenAd& ad, AdType type, std::optiona
     if (!refusal && AdOnScreen())
         refusal = AdError{type, AdError::Code::AdOnScreen, "another ad is on screen"};
     if (!refusal && !ad.IsLoaded())
-        refusal = AdError{type, AdError::Code::NotLoaded, std::string("no ") + AdTypeName(type) + " is loaded"};
+        refusal =
+            AdError{type, AdError::Code::NotLoaded, std::string("no ") + AdTypeName(type) + " is loaded"};
     if (refusal) {
         PostFailure(ad.Events().ShowFailed, *refusal);
         return false;
@@ -118,8 +124,10 @@ void AdsSdk::DestroyBanner() {
 }
 
 std::optional<AdType> AdsSdk::AdOnScreen() const {
-    if (_interstitial.OnScreen()) return AdType::Interstitial;
-    if (_rewarded.OnScreen()) return AdType::Rewarded;
+    if (_interstitial.OnScreen())
+        return AdType::Interstitial;
+    if (_rewarded.OnScreen())
+        return AdType::Rewarded;
     return std::nullopt;
 }
 
@@ -134,7 +142,8 @@ void AdsSdk::FinishAd() {
 }
 
 float AdsSdk::AdProgress() const {
-    if (_interstitial.OnScreen()) return _interstitial.Progress();
+    if (_interstitial.OnScreen())
+        return _interstitial.Progress();
     return _rewarded.Progress();
 }
 
@@ -157,4 +166,4 @@ SimulatedFullScreenAd& AdsSdk::FullScreen(AdType type) {
     return type == AdType::Interstitial ? _interstitial : _rewarded;
 }
 
-}  // namespace engine
+} // namespace engine

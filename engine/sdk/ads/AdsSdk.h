@@ -26,7 +26,7 @@ namespace engine {
 // After each full-screen show the next ad of that type loads by itself.
 // The app key is checked for presence only; it is never stored or logged. Main thread only.
 class AdsSdk {
-public:
+  public:
     explicit AdsSdk(MainThreadQueue& queue = MainThreadQueue::Main(), AdsSimulation simulation = {});
     AdsSdk(const AdsSdk&) = delete;
     AdsSdk& operator=(const AdsSdk&) = delete;
@@ -35,7 +35,7 @@ public:
     // result carry an error and leaves the SDK unable to serve ads. A second call logs an error.
     void Init(std::string appKey, std::vector<AdType> adTypes);
     bool IsInitialized() const { return _init == InitState::Ready; }
-    int InitializedAdTypes() const { return _adTypes; }  // the flags given to Init
+    int InitializedAdTypes() const { return _adTypes; } // the flags given to Init
 
     // Loads an ad of the type (a no-op when one is loading, loaded or on screen).
     // Asked before initialisation finished, the load starts when it does.
@@ -72,7 +72,7 @@ public:
     void ClickAd();
     void ClickBanner() { _banner.Click(); }
 
-private:
+  private:
     enum class InitState { None, Pending, Ready, Failed };
 
     void FinishInit(bool succeeded);
@@ -82,7 +82,7 @@ private:
     bool ShowFullScreen(SimulatedFullScreenAd& ad, AdType type, std::optional<AdShowOutcome>& next,
                         AdShowOutcome fallback);
     void PostFailure(Event<const AdError&>& event, AdError error);
-    SimulatedFullScreenAd& FullScreen(AdType type);  // not for the banner
+    SimulatedFullScreenAd& FullScreen(AdType type); // not for the banner
 
     AdsSimulation _simulation;
     AdsCallbackQueue _queue;
@@ -91,10 +91,10 @@ private:
     SimulatedFullScreenAd _rewarded;
     InitState _init = InitState::None;
     int _adTypes = 0;
-    int _pendingCaches = 0;  // flags of Cache calls waiting for initialisation
+    int _pendingCaches = 0; // flags of Cache calls waiting for initialisation
     bool _bannerPending = false;
     std::optional<AdShowOutcome> _nextInterstitial;
     std::optional<AdShowOutcome> _nextRewarded;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 struct BannerEvents {
     Event<const AdInfo&> Loaded;
     Event<const AdError&> FailedToLoad;
-    Event<const AdInfo&> Shown;  // the banner became visible
+    Event<const AdInfo&> Shown; // the banner became visible
     Event<const AdError&> ShowFailed;
     Event<const AdInfo&> Clicked;
     Event<const AdInfo&> Expired;
 };
 
-}  // namespace engine
+} // namespace engine

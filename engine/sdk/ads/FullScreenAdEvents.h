@@ -9,11 +9,11 @@ namespace engine {
 struct FullScreenAdEvents {
     Event<const AdInfo&> Loaded;
     Event<const AdError&> FailedToLoad;
-    Event<const AdInfo&> Shown;  // the ad is on screen
+    Event<const AdInfo&> Shown; // the ad is on screen
     Event<const AdError&> ShowFailed;
-    Event<const AdInfo&> Closed;  // the ad left the screen, watched to its end or not
+    Event<const AdInfo&> Closed; // the ad left the screen, watched to its end or not
     Event<const AdInfo&> Clicked;
     Event<const AdInfo&> Expired;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ struct RewardedEvents : FullScreenAdEvents {
     Event<const AdReward&> Finished;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,15 +2,18 @@
 
 namespace engine {
 
-SimulatedBanner::SimulatedBanner(BannerEvents& events, AdsCallbackQueue& queue, const AdsSimulation& simulation)
+SimulatedBanner::SimulatedBanner(BannerEvents& events, AdsCallbackQueue& queue,
+                                 const AdsSimulation& simulation)
     : _events(events), _queue(queue), _simulation(simulation) {}
 
 void SimulatedBanner::Load() {
-    if (_state != State::Empty) return;
+    if (_state != State::Empty)
+        return;
     _state = State::Loading;
     const long long generation = _generation;
     _queue.Post(_simulation.loadDelayFrames, [this, generation] {
-        if (generation != _generation) return;
+        if (generation != _generation)
+            return;
         if (_simulation.NoFill(AdType::Banner)) {
             _state = State::Empty;
             _events.FailedToLoad.Invoke(AdError{AdType::Banner, AdError::Code::NoFill, "no fill"});
@@ -18,16 +21,19 @@ void SimulatedBanner::Load() {
         }
         _state = State::Loaded;
         _events.Loaded.Invoke(AdInfo{AdType::Banner});
-        if (_wanted) BecomeVisible();
+        if (_wanted)
+            BecomeVisible();
     });
 }
 
 void SimulatedBanner::Show() {
     _wanted = true;
     if (_state == State::Loaded) {
-        if (!_visible) _queue.Post(0, [this, generation = _generation] {
-            if (generation == _generation && _wanted && !_visible) BecomeVisible();
-        });
+        if (!_visible)
+            _queue.Post(0, [this, generation = _generation] {
+                if (generation == _generation && _wanted && !_visible)
+                    BecomeVisible();
+            });
         return;
     }
     Load();
@@ -46,7 +52,8 @@ void SimulatedBanner::Destroy() {
 }
 
 void SimulatedBanner::Click() {
-    if (Visible()) _queue.Post(0, [this] { _events.Clicked.Invoke(AdInfo{AdType::Banner}); });
+    if (Visible())
+        _queue.Post(0, [this] { _events.Clicked.Invoke(AdInfo{AdType::Banner}); });
 }
 
 void SimulatedBanner::BecomeVisible() {
@@ -54,4 +61,4 @@ void SimulatedBanner::BecomeVisible() {
     _events.Shown.Invoke(AdInfo{AdType::Banner});
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // The simulated bottom banner: loads once, then is shown or hidden until destroyed.
 // Every event goes through the callback queue. AdsSdk checks initialisation first.
 class SimulatedBanner {
-public:
+  public:
     SimulatedBanner(BannerEvents& events, AdsCallbackQueue& queue, const AdsSimulation& simulation);
 
     // Starts a load unless one is loading or loaded.
@@ -23,7 +23,7 @@ public:
     bool IsLoaded() const { return _state == State::Loaded; }
     bool Visible() const { return _state == State::Loaded && _visible; }
 
-private:
+  private:
     enum class State { Empty, Loading, Loaded };
 
     void BecomeVisible();
@@ -32,9 +32,9 @@ private:
     AdsCallbackQueue& _queue;
     const AdsSimulation& _simulation;
     State _state = State::Empty;
-    bool _wanted = false;  // Show was asked for and not undone by Hide or Destroy
+    bool _wanted = false; // Show was asked for and not undone by Hide or Destroy
     bool _visible = false;
     long long _generation = 0;
 };
 
-}  // namespace engine
+} // namespace engine

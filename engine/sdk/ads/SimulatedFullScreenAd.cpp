@@ -11,7 +11,8 @@ SimulatedFullScreenAd::SimulatedFullScreenAd(AdType type, FullScreenAdEvents& ev
     : _type(type), _events(events), _finished(finished), _queue(queue), _simulation(simulation) {}
 
 void SimulatedFullScreenAd::Load() {
-    if (_state != State::Empty) return;
+    if (_state != State::Empty)
+        return;
     _state = State::Loading;
     _queue.Post(_simulation.loadDelayFrames, [this] {
         if (_simulation.NoFill(_type)) {
@@ -39,29 +40,35 @@ void SimulatedFullScreenAd::Show(AdShowOutcome outcome) {
     const long long generation = ++_generation;
     _queue.Post(0, [this] { _events.Shown.Invoke(Info()); });
     _queue.Post(_simulation.onScreenFrames, [this, generation, outcome] {
-        if (generation == _generation) End(outcome);
+        if (generation == _generation)
+            End(outcome);
     });
 }
 
 void SimulatedFullScreenAd::Close() {
-    if (_state != State::OnScreen) return;
+    if (_state != State::OnScreen)
+        return;
     End(AdShowOutcome::Skipped);
 }
 
 void SimulatedFullScreenAd::Finish() {
-    if (_state != State::OnScreen) return;
+    if (_state != State::OnScreen)
+        return;
     End(AdShowOutcome::Completed);
 }
 
 float SimulatedFullScreenAd::Progress() const {
-    if (_state != State::OnScreen) return 0;
-    if (_simulation.onScreenFrames <= 0) return 1;
+    if (_state != State::OnScreen)
+        return 0;
+    if (_simulation.onScreenFrames <= 0)
+        return 1;
     const auto played = static_cast<float>(_queue.Frame() - _shownAt);
     return std::clamp(played / static_cast<float>(_simulation.onScreenFrames), 0.0f, 1.0f);
 }
 
 void SimulatedFullScreenAd::Click() {
-    if (_state == State::OnScreen) _queue.Post(0, [this] { _events.Clicked.Invoke(Info()); });
+    if (_state == State::OnScreen)
+        _queue.Post(0, [this] { _events.Clicked.Invoke(Info()); });
 }
 
 void SimulatedFullScreenAd::End(AdShowOutcome outcome) {
@@ -70,9 +77,11 @@ void SimulatedFullScreenAd::End(AdShowOutcome outcome) {
     const bool finished = _finished && outcome == AdShowOutcome::Completed;
     const bool finishedFirst = _simulation.finishedBeforeClosed;
     // Separate work items in one drain: a throwing handler of one event does not swallow the other.
-    if (finished && finishedFirst) PostFinished();
+    if (finished && finishedFirst)
+        PostFinished();
     _queue.Post(0, [this] { _events.Closed.Invoke(Info()); });
-    if (finished && !finishedFirst) PostFinished();
+    if (finished && !finishedFirst)
+        PostFinished();
     Load();
 }
 
@@ -80,4 +89,4 @@ void SimulatedFullScreenAd::PostFinished() {
     _queue.Post(0, [this, reward = _simulation.reward] { _finished->Invoke(reward); });
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // Every event goes through the callback queue. AdsSdk checks initialisation first. Whether a
 // load fills is read from the simulation when the load completes.
 class SimulatedFullScreenAd {
-public:
+  public:
     // `finished` is the rewarded video's Finished event; none for an interstitial.
     SimulatedFullScreenAd(AdType type, FullScreenAdEvents& events, Event<const AdReward&>* finished,
                           AdsCallbackQueue& queue, const AdsSimulation& simulation);
@@ -34,7 +34,7 @@ public:
     void Click();
     FullScreenAdEvents& Events() { return _events; }
 
-private:
+  private:
     enum class State { Empty, Loading, Loaded, OnScreen };
 
     void End(AdShowOutcome outcome);
@@ -47,8 +47,8 @@ private:
     AdsCallbackQueue& _queue;
     const AdsSimulation& _simulation;
     State _state = State::Empty;
-    long long _generation = 0;  // bumped to cancel work already queued for a show
-    long long _shownAt = 0;     // the frame the ad came on screen
+    long long _generation = 0; // bumped to cancel work already queued for a show
+    long long _shownAt = 0;    // the frame the ad came on screen
 };
 
-}  // namespace engine
+} // namespace engine

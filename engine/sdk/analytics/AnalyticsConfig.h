@@ -9,4 +9,4 @@ struct AnalyticsConfig {
     bool firstActivationAsUpdate = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -23,10 +23,12 @@ void AnalyticsSdk::Activate(std::string apiKey, AnalyticsConfig config) {
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
     _out.open(_file, std::ios::binary | std::ios::app);
-    if (!_out) Log::Error("AnalyticsSdk: cannot open " + _file.string() + " for appending");
+    if (!_out)
+        Log::Error("AnalyticsSdk: cannot open " + _file.string() + " for appending");
     auto queued = std::move(_queued);
     _queued.clear();
-    for (const auto& [name, params] : queued) Write(name, params);
+    for (const auto& [name, params] : queued)
+        Write(name, params);
 }
 
 void AnalyticsSdk::ReportEvent(std::string name, std::string jsonParams) {
@@ -48,4 +50,4 @@ void AnalyticsSdk::Write(const std::string& name, const std::string& jsonParams)
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 // memory and written, in order, when activation succeeds (as mobile SDKs queue them).
 // The API key is checked for presence and never stored, written or logged. Main thread only.
 class AnalyticsSdk {
-public:
+  public:
     static constexpr const char* FileName = "analytics.jsonl";
 
     explicit AnalyticsSdk(std::filesystem::path dataDir);
@@ -31,7 +31,7 @@ public:
     std::size_t QueuedCount() const { return _queued.size(); }
     const std::filesystem::path& FilePath() const { return _file; }
 
-private:
+  private:
     void Write(const std::string& name, const std::string& jsonParams);
 
     std::filesystem::path _file;
@@ -41,4 +41,4 @@ private:
     std::vector<std::pair<std::string, std::string>> _queued;
 };
 
-}  // namespace engine
+} // namespace engine

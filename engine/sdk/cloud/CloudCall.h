@@ -7,4 +7,4 @@ enum class CloudCall { InitializeServices, SignInAnonymously, Save, Load, Quaran
 
 inline constexpr int CloudCallKinds = 5;
 
-}  // namespace engine
+} // namespace engine

@@ -5,8 +5,8 @@ namespace engine {
 
 // The failure of a cloud call; the message names the reason.
 class CloudError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace engine
+} // namespace engine

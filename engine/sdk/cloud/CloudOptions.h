@@ -15,4 +15,4 @@ struct CloudOptions {
     int lockWaitMs = 10000;
 };
 
-}  // namespace engine
+} // namespace engine

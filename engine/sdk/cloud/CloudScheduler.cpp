@@ -7,13 +7,15 @@ namespace engine {
 CloudScheduler::CloudScheduler(CloudOptions options) : _options(options), _line(std::make_shared<Line>()) {
     if (_options.latencyFrames < 0)
         throw std::invalid_argument("CloudOptions.latencyFrames must be 0 or more");
-    if (_options.threaded) _worker = std::make_unique<CloudWorker>();
+    if (_options.threaded)
+        _worker = std::make_unique<CloudWorker>();
 }
 
 CloudScheduler::~CloudScheduler() = default;
 
 void CloudScheduler::WaitForWork() {
-    if (_worker) _worker->WaitIdle();
+    if (_worker)
+        _worker->WaitIdle();
 }
 
 void CloudScheduler::Dispatch(std::function<void()> job) {
@@ -43,4 +45,4 @@ void CloudScheduler::Line::Finish(std::uint64_t ticket, std::function<void()> co
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,7 +24,7 @@ namespace engine {
 // it must touch only what the back end keeps for its jobs. Completions hold no reference to the
 // scheduler: a back end may go while its last completions are still queued.
 class CloudScheduler {
-public:
+  public:
     explicit CloudScheduler(CloudOptions options);
     CloudScheduler(const CloudScheduler&) = delete;
     CloudScheduler& operator=(const CloudScheduler&) = delete;
@@ -32,14 +32,13 @@ public:
     ~CloudScheduler();
 
     // `work` returns the result or throws (a CloudError, as a rule) to fail the call.
-    template <class R>
-    Task<R> Run(CloudCall call, std::function<R()> work);
+    template <class R> Task<R> Run(CloudCall call, std::function<R()> work);
 
     FaultPlan& Faults() { return _faults; }
     // Blocks until the work of every call made so far has run (returns at once without a worker).
     void WaitForWork();
 
-private:
+  private:
     // Completions in ticket order; touched on the main thread only.
     struct Line {
         std::uint64_t issued = 0;
@@ -62,8 +61,7 @@ private:
     std::unique_ptr<CloudWorker> _worker;
 };
 
-template <class R>
-Task<R> CloudScheduler::Run(CloudCall call, std::function<R()> work) {
+template <class R> Task<R> CloudScheduler::Run(CloudCall call, std::function<R()> work) {
     TaskCompletionSource<R> source;
     Task<R> task = source.Task();
     // Faults are drawn as the call is made, so a plan means the same calls in either mode.
@@ -97,4 +95,4 @@ std::function<void()> CloudScheduler::Settle(const TaskCompletionSource<R>& sour
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -31,7 +31,8 @@ void CloudWorker::Loop() {
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
         // Stopping still runs what is queued: a save already asked for must land.
-        if (_jobs.empty()) return;
+        if (_jobs.empty())
+            return;
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
         _busy = true;
@@ -40,8 +41,9 @@ void CloudWorker::Loop() {
         job = nullptr;
         lock.lock();
         _busy = false;
-        if (_jobs.empty()) _idle.notify_all();
+        if (_jobs.empty())
+            _idle.notify_all();
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // One worker thread running jobs in the order they were posted.
 // The destructor lets the queued jobs finish, then joins. Jobs must not throw.
 class CloudWorker {
-public:
+  public:
     using Job = std::function<void()>;
 
     CloudWorker();
@@ -22,7 +22,7 @@ public:
     // Blocks until every job posted so far has run.
     void WaitIdle();
 
-private:
+  private:
     void Loop();
 
     std::mutex _mutex;
@@ -34,4 +34,4 @@ private:
     std::thread _thread;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 void FaultPlan::FailNext(CloudCall call, int count, std::string message) {
-    if (count < 0) throw std::invalid_argument("FaultPlan::FailNext: count must be 0 or more");
+    if (count < 0)
+        throw std::invalid_argument("FaultPlan::FailNext: count must be 0 or more");
     _failures.push_back({call, count, std::move(message), 0});
 }
 
@@ -22,14 +23,16 @@ void FaultPlan::Clear() {
 
 std::optional<std::string> FaultPlan::TakeFailure(CloudCall call) {
     Rule* rule = Find(_failures, call);
-    if (!rule) return std::nullopt;
+    if (!rule)
+        return std::nullopt;
     --rule->remaining;
     return rule->message;
 }
 
 int FaultPlan::TakeDelay(CloudCall call) {
     Rule* rule = Find(_delays, call);
-    if (!rule) return 0;
+    if (!rule)
+        return 0;
     --rule->remaining;
     return rule->frames;
 }
@@ -37,9 +40,10 @@ int FaultPlan::TakeDelay(CloudCall call) {
 FaultPlan::Rule* FaultPlan::Find(std::vector<Rule>& rules, CloudCall call) {
     std::erase_if(rules, [](const Rule& r) { return r.remaining <= 0; });
     for (Rule& rule : rules) {
-        if (rule.call == call) return &rule;
+        if (rule.call == call)
+            return &rule;
     }
     return nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

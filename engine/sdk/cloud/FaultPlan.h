@@ -10,7 +10,7 @@ namespace engine {
 // Failures and extra latency a test arranges for coming cloud calls. Main thread only.
 // Rules are used in the order they were added, one per call of their kind.
 class FaultPlan {
-public:
+  public:
     // The next `count` calls of that kind fail with CloudError(message) and do none of their work.
     void FailNext(CloudCall call, int count, std::string message);
     // The next `count` calls of that kind complete `frames` drains later than usual; later calls
@@ -22,7 +22,7 @@ public:
     std::optional<std::string> TakeFailure(CloudCall call);
     int TakeDelay(CloudCall call);
 
-private:
+  private:
     struct Rule {
         CloudCall call;
         int remaining;
@@ -35,4 +35,4 @@ private:
     std::vector<Rule> _delays;
 };
 
-}  // namespace engine
+} // namespace engine

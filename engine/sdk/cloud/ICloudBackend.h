@@ -14,7 +14,7 @@ namespace engine {
 // they were made and complete in that order. A failed call completes its task with a CloudError
 // naming the reason; the player-data calls fail so until a sign-in has succeeded.
 class ICloudBackend {
-public:
+  public:
     virtual ~ICloudBackend() = default;
 
     virtual Task<void> InitializeServices() = 0;
@@ -32,4 +32,4 @@ public:
     virtual std::string PlayerId() const = 0;
 };
 
-}  // namespace engine
+} // namespace engine

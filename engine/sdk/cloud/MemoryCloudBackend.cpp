@@ -21,7 +21,8 @@ Task<void> MemoryCloudBackend::SignInAnonymously() {
         std::lock_guard lock(_mutex);
         if (!_initialized)
             throw CloudError("cloud services are not initialised (call InitializeServices first)");
-        if (_playerId.empty()) _playerId = MakeAnonymousPlayerId();
+        if (_playerId.empty())
+            _playerId = MakeAnonymousPlayerId();
     });
 }
 
@@ -30,7 +31,8 @@ Task<void> MemoryCloudBackend::Save(std::vector<std::pair<std::string, std::stri
     return _scheduler.Run<void>(CloudCall::Save, [this, keyValues = std::move(keyValues)] {
         std::lock_guard lock(_mutex);
         RequireSignedIn();
-        for (const auto& [key, value] : keyValues) _values[key] = value;
+        for (const auto& [key, value] : keyValues)
+            _values[key] = value;
     });
 }
 
@@ -42,7 +44,8 @@ Task<std::map<std::string, std::string>> MemoryCloudBackend::Load(std::set<std::
             RequireSignedIn();
             std::map<std::string, std::string> found;
             for (const std::string& key : keys) {
-                if (auto it = _values.find(key); it != _values.end()) found.emplace(key, it->second);
+                if (auto it = _values.find(key); it != _values.end())
+                    found.emplace(key, it->second);
             }
             return found;
         });
@@ -55,7 +58,8 @@ Task<void> MemoryCloudBackend::Quarantine(std::string key, std::string value, st
         std::lock_guard lock(_mutex);
         RequireSignedIn();
         _quarantined.push_back({key, value, reason});
-        if (auto it = _values.find(key); it != _values.end() && it->second == value) _values.erase(it);
+        if (auto it = _values.find(key); it != _values.end() && it->second == value)
+            _values.erase(it);
     });
 }
 
@@ -90,7 +94,8 @@ void MemoryCloudBackend::Count(CloudCall call) {
 }
 
 void MemoryCloudBackend::RequireSignedIn() const {
-    if (_playerId.empty()) throw CloudError("no player is signed in (call SignInAnonymously first)");
+    if (_playerId.empty())
+        throw CloudError("no player is signed in (call SignInAnonymously first)");
 }
 
-}  // namespace engine
+} // namespace engine

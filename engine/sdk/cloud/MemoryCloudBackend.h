@@ -15,7 +15,7 @@ namespace engine {
 // A cloud back end held in memory, for game tests: one anonymous player per back end, the same
 // call rules and scheduling as SqliteCloudBackend. The inspection methods are safe at any time.
 class MemoryCloudBackend final : public ICloudBackend {
-public:
+  public:
     struct QuarantinedValue {
         std::string key;
         std::string value;
@@ -43,7 +43,7 @@ public:
     // Calls made of that kind, failed ones included.
     int CallCount(CloudCall call) const;
 
-private:
+  private:
     void Count(CloudCall call);
     // Called with _mutex held.
     void RequireSignedIn() const;
@@ -57,4 +57,4 @@ private:
     CloudScheduler _scheduler;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -44,8 +44,9 @@ std::string SqliteCloudBackend::PlayerId() const {
 
 std::string SqliteCloudBackend::SignedInPlayer() const {
     std::string id = PlayerId();
-    if (id.empty()) throw CloudError("no player is signed in (call SignInAnonymously first)");
+    if (id.empty())
+        throw CloudError("no player is signed in (call SignInAnonymously first)");
     return id;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 //   quarantine(player_id, key, value, reason, at): values kept aside as unreadable.
 // Scheduling as CloudOptions say; see ICloudBackend for the contract.
 class SqliteCloudBackend final : public ICloudBackend {
-public:
+  public:
     explicit SqliteCloudBackend(std::filesystem::path dataDir, CloudOptions options = {});
     // With a worker: the work of calls already made still runs before this returns.
     ~SqliteCloudBackend() override = default;
@@ -32,7 +32,7 @@ public:
     void WaitForWork() { _scheduler.WaitForWork(); }
     const std::filesystem::path& DatabaseFile() const { return _store.File(); }
 
-private:
+  private:
     std::string SignedInPlayer() const;
 
     // Touched only by the jobs, which run one at a time.
@@ -43,4 +43,4 @@ private:
     CloudScheduler _scheduler;
 };
 
-}  // namespace engine
+} // namespace engine

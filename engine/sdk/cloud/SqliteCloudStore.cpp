@@ -27,7 +27,8 @@ struct Table {
 const Table Schema[] = {
     {"player_data",
      {"player_id", "key", "value"},
-     "CREATE TABLE IF NOT EXISTS player_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+     "CREATE TABLE IF NOT EXISTS player_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+     "NULL, "
      "PRIMARY KEY(player_id, key))"},
     // One row: the player every sign-in on this data dir becomes.
     {"anonymous_player",
@@ -55,13 +56,15 @@ std::vector<std::string> ColumnsOf(SqliteConnection& db, const std::string& tabl
     SqliteStatement info(db.Handle(), "SELECT name FROM pragma_table_info(?)");
     info.Bind(1, table);
     std::vector<std::string> columns;
-    while (info.Step()) columns.push_back(info.Text(0));
+    while (info.Step())
+        columns.push_back(info.Text(0));
     return columns;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
     return text;
 }
 
@@ -71,7 +74,8 @@ std::optional<std::string> Damage(SqliteConnection& db) {
     try {
         SqliteStatement check(db.Handle(), "PRAGMA quick_check");
         const std::string verdict = check.Step() ? check.Text(0) : "no verdict";
-        if (verdict != "ok") return "integrity check: " + verdict;
+        if (verdict != "ok")
+            return "integrity check: " + verdict;
         for (const Table& table : Schema) {
             const std::vector<std::string> columns = ColumnsOf(db, table.name);
             if (!columns.empty() && columns != table.columns) {
@@ -80,7 +84,8 @@ std::optional<std::string> Damage(SqliteConnection& db) {
             }
         }
     } catch (const SqliteError& e) {
-        if (IsDamage(e.Code())) return e.what();
+        if (IsDamage(e.Code()))
+            return e.what();
         throw;
     }
     return std::nullopt;
@@ -89,7 +94,8 @@ std::optional<std::string> Damage(SqliteConnection& db) {
 // Only the missing tables are made, so a store that is complete is opened without a write.
 void CreateMissingTables(SqliteConnection& db) {
     for (const Table& table : Schema) {
-        if (ColumnsOf(db, table.name).empty()) db.Execute(table.create);
+        if (ColumnsOf(db, table.name).empty())
+            db.Execute(table.create);
     }
 }
 
@@ -109,7 +115,7 @@ void LogErrorOnMainThread(std::string text) {
 
 // Rolls back unless committed, so a failed step leaves the database as it was.
 class Transaction {
-public:
+  public:
     // Writers begin IMMEDIATE: the write lock is taken at once, so two runs on one data dir queue up
     // instead of failing half way.
     Transaction(SqliteConnection& db, const char* begin) : _db(db) { _db.Execute(begin); }
@@ -129,7 +135,7 @@ public:
         _open = false;
     }
 
-private:
+  private:
     SqliteConnection& _db;
     bool _open = true;
 };
@@ -143,15 +149,14 @@ std::string UtcNow() {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 SqliteCloudStore::SqliteCloudStore(std::filesystem::path dataDir, std::chrono::milliseconds lockWait)
     : _dataDir(std::move(dataDir)), _file(_dataDir / FileName), _lockWait(lockWait) {
     std::filesystem::create_directories(_dataDir, _dirError);
 }
 
-template <class Work>
-auto SqliteCloudStore::Retrying(Work&& work) {
+template <class Work> auto SqliteCloudStore::Retrying(Work&& work) {
     // SQLite's own wait covers most locks; this covers the ones it gives up on at once
     // (a lock taken between two statements, a journal being rolled back by another run).
     const auto deadline = std::chrono::steady_clock::now() + _lockWait;
@@ -159,7 +164,8 @@ auto SqliteCloudStore::Retrying(Work&& work) {
         try {
             return work();
         } catch (const SqliteError& e) {
-            if (!IsBusy(e.Code())) throw;
+            if (!IsBusy(e.Code()))
+                throw;
             if (std::chrono::steady_clock::now() >= deadline) {
                 throw CloudError("cloud database " + _file.string() + " stayed locked by another user for " +
                                  std::to_string(_lockWait.count()) + " ms: " + e.what());
@@ -170,7 +176,8 @@ auto SqliteCloudStore::Retrying(Work&& work) {
 }
 
 void SqliteCloudStore::Open() {
-    if (_db) return;
+    if (_db)
+        return;
     if (_dirError) {
         throw CloudError("cannot create the data directory " + _dataDir.string() + ": " +
                          _dirError.message());
@@ -196,18 +203,20 @@ std::filesystem::path SqliteCloudStore::MoveAside() const {
     for (int n = 1;; ++n) {
         aside = _file;
         aside += ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, ec)) break;
+        if (!std::filesystem::exists(aside, ec))
+            break;
     }
     for (const char* companion : Companions) {
         std::filesystem::path from = _file;
         from += companion;
-        if (!std::filesystem::exists(from, ec)) continue;
+        if (!std::filesystem::exists(from, ec))
+            continue;
         std::filesystem::path to = aside;
         to += companion;
         std::filesystem::rename(from, to, ec);
         if (ec) {
-            throw CloudError("cloud database " + _file.string() + " is damaged and cannot be moved aside to " +
-                             to.string() + ": " + ec.message());
+            throw CloudError("cloud database " + _file.string() +
+                             " is damaged and cannot be moved aside to " + to.string() + ": " + ec.message());
         }
     }
     return aside;
@@ -218,13 +227,15 @@ std::string SqliteCloudStore::SignIn() {
     return Retrying([&db] {
         // A player already made signs in with a read alone, so a read-only data dir still loads.
         SqliteStatement select(db.Handle(), "SELECT player_id FROM anonymous_player WHERE slot = 1");
-        if (select.Step()) return select.Text(0);
+        if (select.Step())
+            return select.Text(0);
         select.Reset();
         Transaction transaction(db, "BEGIN IMMEDIATE");
         SqliteStatement insert(db.Handle(),
                                "INSERT OR IGNORE INTO anonymous_player(slot, player_id) VALUES(1, ?)");
         insert.Bind(1, MakeAnonymousPlayerId()).Step();
-        if (!select.Step()) throw CloudError("cloud database: the anonymous player is missing");
+        if (!select.Step())
+            throw CloudError("cloud database: the anonymous player is missing");
         std::string id = select.Text(0);
         select.Reset();
         transaction.Commit();
@@ -237,8 +248,9 @@ void SqliteCloudStore::Save(const std::string& playerId,
     SqliteConnection& db = Db();
     Retrying([&] {
         Transaction transaction(db, "BEGIN IMMEDIATE");
-        SqliteStatement upsert(db.Handle(), "INSERT INTO player_data(player_id, key, value) VALUES(?, ?, ?) "
-                                            "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value");
+        SqliteStatement upsert(db.Handle(),
+                               "INSERT INTO player_data(player_id, key, value) VALUES(?, ?, ?) "
+                               "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value");
         for (const auto& [key, value] : keyValues) {
             upsert.Bind(1, playerId).Bind(2, key).Bind(3, value).Step();
             upsert.Reset();
@@ -256,7 +268,8 @@ std::map<std::string, std::string> SqliteCloudStore::Load(const std::string& pla
         SqliteStatement select(db.Handle(), "SELECT value FROM player_data WHERE player_id = ? AND key = ?");
         std::map<std::string, std::string> found;
         for (const std::string& key : keys) {
-            if (select.Bind(1, playerId).Bind(2, key).Step()) found.emplace(key, select.Text(0));
+            if (select.Bind(1, playerId).Bind(2, key).Step())
+                found.emplace(key, select.Text(0));
             select.Reset();
         }
         transaction.Commit();
@@ -269,8 +282,8 @@ void SqliteCloudStore::Quarantine(const std::string& playerId, const std::string
     SqliteConnection& db = Db();
     Retrying([&] {
         Transaction transaction(db, "BEGIN IMMEDIATE");
-        SqliteStatement keep(db.Handle(),
-                             "INSERT INTO quarantine(player_id, key, value, reason, at) VALUES(?, ?, ?, ?, ?)");
+        SqliteStatement keep(
+            db.Handle(), "INSERT INTO quarantine(player_id, key, value, reason, at) VALUES(?, ?, ?, ?, ?)");
         keep.Bind(1, playerId).Bind(2, key).Bind(3, value).Bind(4, reason).Bind(5, UtcNow()).Step();
         SqliteStatement remove(db.Handle(),
                                "DELETE FROM player_data WHERE player_id = ? AND key = ? AND value = ?");
@@ -280,8 +293,9 @@ void SqliteCloudStore::Quarantine(const std::string& playerId, const std::string
 }
 
 SqliteConnection& SqliteCloudStore::Db() {
-    if (!_db) throw CloudError("cloud services are not initialised (call InitializeServices first)");
+    if (!_db)
+        throw CloudError("cloud services are not initialised (call InitializeServices first)");
     return *_db;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 // (not SQLite, damaged, other tables) is renamed aside to cloud.sqlite.damaged-<UTC time> and a
 // fresh one is made, with an error in the log. Failures throw CloudError.
 class SqliteCloudStore {
-public:
+  public:
     static constexpr const char* FileName = "cloud.sqlite";
 
     // Makes the data dir if needed; a failure to do so is reported by Open().
@@ -37,11 +37,10 @@ public:
 
     const std::filesystem::path& File() const { return _file; }
 
-private:
+  private:
     SqliteConnection& Db();
     // Runs `work` again while it fails busy, up to lockWait in all.
-    template <class Work>
-    auto Retrying(Work&& work);
+    template <class Work> auto Retrying(Work&& work);
     // Renames the file and its journals aside; returns the new name of the file.
     std::filesystem::path MoveAside() const;
 
@@ -52,4 +51,4 @@ private:
     std::unique_ptr<SqliteConnection> _db;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -29,4 +29,4 @@ void SqliteConnection::Execute(std::string_view sql) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 // An open SQLite database file; used by one thread at a time. Failures throw SqliteError.
 class SqliteConnection {
-public:
+  public:
     // Creates the file when missing. A lock held by another connection is waited for up to
     // `lockWait` before a statement fails busy.
     explicit SqliteConnection(const std::filesystem::path& file,
@@ -23,8 +23,8 @@ public:
     void Execute(std::string_view sql);
     sqlite3* Handle() const { return _db; }
 
-private:
+  private:
     sqlite3* _db = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

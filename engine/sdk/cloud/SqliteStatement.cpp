@@ -29,8 +29,10 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
 
 bool SqliteStatement::Step() {
     const int rc = sqlite3_step(_statement);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     Fail("run");
 }
 
@@ -50,8 +52,8 @@ void SqliteStatement::Reset() {
 }
 
 void SqliteStatement::Fail(const char* action) const {
-    throw SqliteError(sqlite3_errcode(_db) & 0xff,
-                      std::string("cloud database: cannot ") + action + " a statement: " + sqlite3_errmsg(_db));
+    throw SqliteError(sqlite3_errcode(_db) & 0xff, std::string("cloud database: cannot ") + action +
+                                                       " a statement: " + sqlite3_errmsg(_db));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 // One prepared statement; values go in only through bound parameters. Failures throw SqliteError.
 class SqliteStatement {
-public:
+  public:
     SqliteStatement(sqlite3* db, std::string_view sql);
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -24,11 +24,11 @@ public:
     // Ready to run again with new parameters.
     void Reset();
 
-private:
+  private:
     [[noreturn]] void Fail(const char* action) const;
 
     sqlite3* _db;
     sqlite3_stmt* _statement = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -34,7 +34,8 @@ bool WriteFileSynced(const std::filesystem::path& path, const std::string& text)
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             Log::Error(SystemError("cannot write", path));
             ::close(fd);
@@ -43,7 +44,8 @@ bool WriteFileSynced(const std::filesystem::path& path, const std::string& text)
         written += static_cast<std::size_t>(n);
     }
     const bool synced = ::fsync(fd) == 0;
-    if (!synced) Log::Error(SystemError("cannot flush", path));
+    if (!synced)
+        Log::Error(SystemError("cannot flush", path));
     if (::close(fd) != 0 && synced) {
         Log::Error(SystemError("cannot close", path));
         return false;
@@ -60,7 +62,8 @@ bool SyncDirectory(const std::filesystem::path& dir) {
         return false;
     }
     const bool synced = ::fsync(fd) == 0;
-    if (!synced) Log::Error(SystemError("cannot flush the folder", dir));
+    if (!synced)
+        Log::Error(SystemError("cannot flush the folder", dir));
     ::close(fd);
     return synced;
 }
@@ -75,31 +78,39 @@ std::string StampForFileName() {
 }
 
 bool FitsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer())
+        return false;
     const auto number = value.get<std::int64_t>();
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
-}  // namespace
+} // namespace
 
-LocalPrefs::LocalPrefs(std::filesystem::path dataDir) : _file(std::move(dataDir) / FileName) { Load(); }
+LocalPrefs::LocalPrefs(std::filesystem::path dataDir) : _file(std::move(dataDir) / FileName) {
+    Load();
+}
 
 std::string LocalPrefs::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
+    if (it == _values.end())
+        return defaultValue;
     const auto* text = std::get_if<std::string>(&it->second);
     return text ? *text : defaultValue;
 }
 
 int LocalPrefs::GetInt(const std::string& key, int defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
+    if (it == _values.end())
+        return defaultValue;
     const auto* number = std::get_if<int>(&it->second);
     return number ? *number : defaultValue;
 }
 
-bool LocalPrefs::HasKey(const std::string& key) const { return _values.contains(key); }
+bool LocalPrefs::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
 
 void LocalPrefs::SetString(const std::string& key, std::string value) {
     _values[key] = std::move(value);
@@ -112,7 +123,8 @@ void LocalPrefs::SetInt(const std::string& key, int value) {
 }
 
 void LocalPrefs::DeleteKey(const std::string& key) {
-    if (_values.erase(key) > 0) Save();
+    if (_values.erase(key) > 0)
+        Save();
 }
 
 void LocalPrefs::DeleteAll() {
@@ -123,7 +135,7 @@ void LocalPrefs::DeleteAll() {
 bool LocalPrefs::Save() const {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& entry : _values) {
-        const std::string& key = entry.first;  // a named variable: clang 14 cannot capture a binding
+        const std::string& key = entry.first; // a named variable: clang 14 cannot capture a binding
         std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     // Replacing bad UTF-8 keeps one broken text from blocking every later save.
@@ -131,7 +143,8 @@ bool LocalPrefs::Save() const {
 
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
-    if (_keepAside && !KeepAside()) return false;
+    if (_keepAside && !KeepAside())
+        return false;
     std::filesystem::path temporary = _file;
     temporary += ".tmp";
     if (!WriteFileSynced(temporary, text)) {
@@ -157,7 +170,8 @@ bool LocalPrefs::KeepAside() const {
     for (int n = 1;; ++n) {
         aside = _file;
         aside += ".damaged-" + StampForFileName() + (n > 1 ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, ec)) break;
+        if (!std::filesystem::exists(aside, ec))
+            break;
     }
     // A second name for the same file: nothing is copied, and the old name is replaced only by
     // the rename that follows.
@@ -167,8 +181,8 @@ bool LocalPrefs::KeepAside() const {
         std::filesystem::copy_file(_file, aside, ec);
     }
     if (ec) {
-        Log::Error("LocalPrefs: cannot keep the unreadable " + _file.string() + " as " + aside.string() + ": " +
-                   ec.message() + "; it is not overwritten");
+        Log::Error("LocalPrefs: cannot keep the unreadable " + _file.string() + " as " + aside.string() +
+                   ": " + ec.message() + "; it is not overwritten");
         return false;
     }
     Log::Error("LocalPrefs: the unreadable " + _file.string() + " is kept as " + aside.string());
@@ -178,7 +192,8 @@ bool LocalPrefs::KeepAside() const {
 
 void LocalPrefs::Load() {
     std::ifstream in(_file, std::ios::binary);
-    if (!in) return;
+    if (!in)
+        return;
     std::stringstream buffer;
     buffer << in.rdbuf();
     const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
@@ -200,4 +215,4 @@ void LocalPrefs::Load() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

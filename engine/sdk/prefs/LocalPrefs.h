@@ -16,7 +16,7 @@ namespace engine {
 // flushed with the folder, so a save that returned true survives a power cut.
 // A failed save logs an error and keeps the values in memory. Main thread only.
 class LocalPrefs {
-public:
+  public:
     static constexpr const char* FileName = "prefs.json";
 
     explicit LocalPrefs(std::filesystem::path dataDir);
@@ -37,7 +37,7 @@ public:
 
     const std::filesystem::path& FilePath() const { return _file; }
 
-private:
+  private:
     using Value = std::variant<std::string, int>;
 
     void Load();
@@ -50,4 +50,4 @@ private:
     mutable bool _keepAside = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -25,8 +25,11 @@ class Graphic;
 // leaves the graphic untinted.
 // Data fields: "interactable", "onClick", "targetGraphic", "normalColor", "pressedColor",
 // "disabledColor".
-class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
-public:
+class Button : public Component,
+               public IPointerClickHandler,
+               public IPointerDownHandler,
+               public IPointerUpHandler {
+  public:
     static constexpr Color DefaultNormalColor = Color::White();
     static constexpr Color DefaultPressedColor{0.78f, 0.78f, 0.78f, 1};
     static constexpr Color DefaultDisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -55,13 +58,13 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     // Follows what it cannot be told of: groups above it, a target swapped in data.
     void LateUpdate() override;
 
-private:
+  private:
     void Press();
     void ShowState();
     // Interactable as the look sees it: the flag and every CanvasGroup above.

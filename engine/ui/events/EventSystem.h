@@ -38,7 +38,7 @@ class World;
 // ends there: its up handler hears the release at once, and no drag or click follows.
 // Registered with the world while it lives, so it must go before the world does.
 class EventSystem final : public IFrameSystem {
-public:
+  public:
     static constexpr float DefaultDragThreshold = 10;
 
     EventSystem(World& world, InputState& input);
@@ -65,14 +65,14 @@ public:
 
     void Step(FramePhase phase) override;
 
-private:
+  private:
     struct Gesture {
-        Gesture() {}  // user-provided: clang 14 cannot default-construct a nested class in optional::emplace
+        Gesture() {} // user-provided: clang 14 cannot default-construct a nested class in optional::emplace
         Vec2 pressPosition;
         Vec2 lastPosition;
         bool dragging = false;
-        bool swallowed = false;   // the ad overlay has this touch
-        bool onAdClose = false;   // ... and it began on the close button
+        bool swallowed = false; // the ad overlay has this touch
+        bool onAdClose = false; // ... and it began on the close button
         EventTarget<IPointerDownHandler> down;
         EventTarget<IDragHandler> drag;
         EventTarget<IPointerUpHandler> up;

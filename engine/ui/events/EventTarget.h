@@ -13,7 +13,7 @@ namespace engine {
 // upwards (the hit itself first) with an enabled component implementing Handler, and those
 // components. Held by Ref, so a handler destroyed mid-gesture simply drops out.
 template <class Handler> class EventTarget {
-public:
+  public:
     static EventTarget Resolve(GameObject* hit) {
         EventTarget target;
         for (GameObject* o = hit; o && !target._object; o = o->Parent()) {
@@ -42,7 +42,7 @@ public:
         }
     }
 
-private:
+  private:
     static bool Listens(Handler* h) {
         const auto* c = dynamic_cast<const Component*>(h);
         return c && c->IsActiveAndEnabled();

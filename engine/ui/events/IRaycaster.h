@@ -11,7 +11,7 @@ class GameObject;
 // a screen point (canvas pixels, origin top-left, y down), the top-most first. The event
 // system asks its raycasters in the order added; the first with a hit occludes the rest.
 class IRaycaster {
-public:
+  public:
     virtual ~IRaycaster() = default;
     virtual void Raycast(Vec2 screen, std::vector<GameObject*>& hitsTopMostFirst) = 0;
 };

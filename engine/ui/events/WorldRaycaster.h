@@ -15,12 +15,12 @@ class World;
 // renderer come last. A trigger collider takes part only when a pointer handler on its
 // object or above it would hear the event. Nothing is hit while the world has no camera.
 class WorldRaycaster final : public IRaycaster {
-public:
+  public:
     explicit WorldRaycaster(World& world) : _world(world) {}
 
     void Raycast(Vec2 screen, std::vector<GameObject*>& hitsTopMostFirst) override;
 
-private:
+  private:
     World& _world;
     std::vector<Collider2D*> _colliders; // reused between calls
 };

@@ -13,4 +13,4 @@ void RegisterSampleComponents() {
     ComponentRegistry::Register<SampleLanguageSwitch>("SampleLanguageSwitch");
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // SampleLanguageSwitch (TweenAlphaLoop comes with the UI widgets). Safe to call twice.
 void RegisterSampleComponents();
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 bool SampleDraggable::TouchInWorld(Vec2 screen, Vec3& world) const {
     const Camera* camera = Camera::Main(GetWorld());
-    if (!camera) return false;
+    if (!camera)
+        return false;
     // The depth in front of the camera that lands on the object's own plane.
     const float depth = GetTransform().Position().z - camera->GetTransform().Position().z;
     world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
@@ -17,17 +18,21 @@ bool SampleDraggable::TouchInWorld(Vec2 screen, Vec3& world) const {
 
 void SampleDraggable::OnPointerDown(const PointerEventData& eventData) {
     Vec3 touch;
-    if (!TouchInWorld(eventData.position, touch)) return;
+    if (!TouchInWorld(eventData.position, touch))
+        return;
     _grabOffset = GetTransform().Position() - touch;
     _dragging = true;
 }
 
 void SampleDraggable::MoveTo(Vec2 screen) {
     Vec3 touch;
-    if (_dragging && TouchInWorld(screen, touch)) GetTransform().SetPosition(touch + _grabOffset);
+    if (_dragging && TouchInWorld(screen, touch))
+        GetTransform().SetPosition(touch + _grabOffset);
 }
 
-void SampleDraggable::OnDrag(const PointerEventData& eventData) { MoveTo(eventData.position); }
+void SampleDraggable::OnDrag(const PointerEventData& eventData) {
+    MoveTo(eventData.position);
+}
 
 void SampleDraggable::OnPointerUp(const PointerEventData& eventData) {
     // A release frame never drags, so the drop point is taken here.
@@ -35,4 +40,4 @@ void SampleDraggable::OnPointerUp(const PointerEventData& eventData) {
     _dragging = false;
 }
 
-}  // namespace engine
+} // namespace engine

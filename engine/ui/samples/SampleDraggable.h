@@ -15,17 +15,17 @@ class SampleDraggable final : public Component,
                               public IPointerDownHandler,
                               public IDragHandler,
                               public IPointerUpHandler {
-public:
+  public:
     bool Dragging() const { return _dragging; }
 
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnPointerUp(const PointerEventData& eventData) override;
 
-protected:
+  protected:
     void OnDisable() override { _dragging = false; }
 
-private:
+  private:
     // False while no camera shows the world.
     bool TouchInWorld(Vec2 screen, Vec3& world) const;
     void MoveTo(Vec2 screen);
@@ -34,4 +34,4 @@ private:
     bool _dragging = false;
 };
 
-}  // namespace engine
+} // namespace engine

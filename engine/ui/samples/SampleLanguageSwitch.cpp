@@ -13,7 +13,9 @@ void SampleLanguageSwitch::Fields(FieldVisitor& v) {
     Field(v, "languages", _languages);
 }
 
-void SampleLanguageSwitch::Methods(MethodList& methods) { methods.Add("Next", [this] { Next(); }); }
+void SampleLanguageSwitch::Methods(MethodList& methods) {
+    methods.Add("Next", [this] { Next(); });
+}
 
 void SampleLanguageSwitch::Next() {
     Localization* localization = _localization.Get();
@@ -26,8 +28,9 @@ void SampleLanguageSwitch::Next() {
         return;
     }
     const auto current = std::find(_languages.begin(), _languages.end(), localization->CurrentLanguage());
-    const auto next = current == _languages.end() || current + 1 == _languages.end() ? _languages.begin() : current + 1;
+    const auto next =
+        current == _languages.end() || current + 1 == _languages.end() ? _languages.begin() : current + 1;
     localization->SetCurrentLanguage(*next);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,15 +14,15 @@ class Localization;
 // Localization component, so every localized text follows at once.
 // Data fields: "localization", "languages". Methods for event bindings: "Next".
 class SampleLanguageSwitch final : public Component {
-public:
+  public:
     void Next();
 
     void Fields(FieldVisitor& v) override;
     void Methods(MethodList& methods) override;
 
-private:
+  private:
     Ref<Localization> _localization;
     std::vector<std::string> _languages{"English", "Russian"};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // the object's SpriteRenderer shows "occupiedColor" while anything is inside, else "idleColor".
 // Data fields: "idleColor", "occupiedColor".
 class SampleTriggerArea final : public Component, public ITriggerHandler2D {
-public:
+  public:
     int Occupants() const { return _occupants; }
 
     void OnTriggerEnter2D(Collider2D& other) override;
@@ -18,10 +18,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void Tint() const;
 
     Color _idleColor = Color::White();
@@ -29,4 +29,4 @@ private:
     int _occupants = 0;
 };
 
-}  // namespace engine
+} // namespace engine

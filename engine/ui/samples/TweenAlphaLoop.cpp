@@ -18,11 +18,13 @@ void TweenAlphaLoop::OnEnable() {
     _tween.SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
 }
 
-void TweenAlphaLoop::OnDisable() { _tween.Kill(); }
+void TweenAlphaLoop::OnDisable() {
+    _tween.Kill();
+}
 
 void TweenAlphaLoop::Fields(FieldVisitor& v) {
     Field(v, "to", _to);
     Field(v, "duration", _duration);
 }
 
-}  // namespace engine
+} // namespace engine

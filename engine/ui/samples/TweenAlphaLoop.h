@@ -7,17 +7,17 @@ namespace engine {
 // Sample scenes' pulse: fades the CanvasGroup on its object to "to" and back, endlessly, each
 // way taking "duration" seconds, while enabled. Data fields: "to", "duration".
 class TweenAlphaLoop final : public Component {
-public:
+  public:
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float _to = 0.25f;
     float _duration = 1;
     TweenHandle _tween;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -48,4 +48,4 @@ engine::Image& LoadingView::Bar() const {
     return *_progressBar;
 }
 
-}  // namespace game
+} // namespace game

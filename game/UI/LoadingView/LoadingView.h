@@ -13,14 +13,14 @@ namespace game {
 // scaled time, and shows full only when Finish is called. An unset _progressBar is a
 // MissingObjectError naming it: the run ends in the log, and Finish throws it to the caller.
 class LoadingView final : public engine::Component {
-public:
+  public:
     void Play();
     void Finish();
     bool IsProcessing() const { return static_cast<bool>(_processing); }
 
     void Fields(engine::FieldVisitor& v) override;
 
-private:
+  private:
     engine::Routine Processing();
     engine::Image& Bar() const;
 
@@ -30,4 +30,4 @@ private:
     engine::RoutineHandle _processing;
 };
 
-}  // namespace game
+} // namespace game

@@ -13,10 +13,10 @@ namespace {
 
 struct BadFlag {
     std::vector<std::string> args;
-    std::string named;  // the flag the error must name
+    std::string named; // the flag the error must name
 };
 
-}  // namespace
+} // namespace
 
 TEST(CommandLine, RefusesEveryMalformedValueNamingItsFlag) {
     support::TempDir dir;

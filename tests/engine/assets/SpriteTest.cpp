@@ -12,8 +12,8 @@ TEST(Sprite, ReadsTheSizeFromTheFileHeader) {
         std::string content;
         engine::Vec2 size;
     };
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 0, 1, 0x2C, 0, 0, 0, 0x60};
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0,    0,    1,    0x2C, 0, 0, 0, 0x60};
     const Case cases[] = {
         {"a.png", std::string(reinterpret_cast<const char*>(png), sizeof png), {300, 96}},
         {"b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"></svg>)", {64, 32}},
@@ -22,7 +22,9 @@ TEST(Sprite, ReadsTheSizeFromTheFileHeader) {
         {"units.svg", R"(<?xml version="1.0"?><svg width = "96px" height="48.5px"></svg>)", {96, 48.5f}},
         {"quoted.svg", R"(<svg data-note="a > b" width="10" height="20"></svg>)", {10, 20}},
         {"commas.svg", R"(<svg width="100%" viewBox="-10,-5, 30,40"></svg>)", {30, 40}},
-        {"wide.svg", "<svg data-pad=\"" + std::string(30 * 1024, 'x') + "\" width=\"7\" height=\"9\"></svg>", {7, 9}},
+        {"wide.svg",
+         "<svg data-pad=\"" + std::string(30 * 1024, 'x') + "\" width=\"7\" height=\"9\"></svg>",
+         {7, 9}},
     };
     testing_support::TempAssets files;
     for (const Case& c : cases) {
@@ -53,18 +55,21 @@ TEST(Sprite, BadSvgSizesNameTheFileAndTheAttribute) {
     struct Case {
         const char* file;
         std::string content;
-        std::string error;  // the whole message
+        std::string error; // the whole message
     };
     const std::string sixtyDigits(60, '9');
     const Case cases[] = {
-        {"dot.svg", R"(<svg width="." height="10"></svg>)", "dot.svg: <svg> attribute 'width': \".\" is not a number"},
+        {"dot.svg", R"(<svg width="." height="10"></svg>)",
+         "dot.svg: <svg> attribute 'width': \".\" is not a number"},
         {"points.svg", R"(<svg width="1" height="1.2.3"></svg>)",
          "points.svg: <svg> attribute 'height': \"1.2.3\" is not a number"},
         {"long.svg", "<svg width=\"" + sixtyDigits + "\" height=\"1\"></svg>",
          "long.svg: <svg> attribute 'width': \"" + sixtyDigits + "\" is out of range for a size in pixels"},
-        {"box-dot.svg", R"(<svg viewBox="0 0 . 80"></svg>)", "box-dot.svg: <svg> attribute 'viewBox': \".\" is not a number"},
+        {"box-dot.svg", R"(<svg viewBox="0 0 . 80"></svg>)",
+         "box-dot.svg: <svg> attribute 'viewBox': \".\" is not a number"},
         {"box-long.svg", "<svg viewBox=\"0 0 1 " + sixtyDigits + "\"></svg>",
-         "box-long.svg: <svg> attribute 'viewBox': \"" + sixtyDigits + "\" is out of range for a size in pixels"},
+         "box-long.svg: <svg> attribute 'viewBox': \"" + sixtyDigits +
+             "\" is out of range for a size in pixels"},
         {"box-short.svg", R"(<svg viewBox="0 0 80"></svg>)",
          "box-short.svg: the <svg> element has no width/height or viewBox"},
         {"wide.svg", "<svg data-pad=\"" + std::string(30 * 1024, 'x') + "\"></svg>",

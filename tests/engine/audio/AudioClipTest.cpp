@@ -127,7 +127,7 @@ TEST_F(AudioClipFiles, LoadersForWavAndOggMakeClips) {
 
 TEST_F(AudioClipFiles, MissingOrUnreadableFilesThrowDataErrorNamingTheFile) {
     std::string noData = Wav(44100, 1, 10);
-    noData.resize(noData.size() - 28);  // cuts the data chunk off
+    noData.resize(noData.size() - 28); // cuts the data chunk off
     std::string noFmt = Wav(44100, 1, 10);
     noFmt.replace(noFmt.find("fmt "), 4, "junk");
     struct Case {
@@ -165,7 +165,7 @@ TEST_F(AudioClipFiles, MissingOrUnreadableFilesThrowDataErrorNamingTheFile) {
 // read of the whole file would.
 TEST_F(AudioClipFiles, HeadersReadFromDiskTellWhatTheWholeFileTells) {
     std::string streamed = Wav(44100, 1, 2205);
-    streamed.replace(streamed.rfind("data") + 4, 4, std::string(4, '\xFF'));  // size left unset
+    streamed.replace(streamed.rfind("data") + 4, 4, std::string(4, '\xFF')); // size left unset
     std::string dataFirst = Wav(8000, 2, 800);
     {
         // data before fmt: the walk must go past a large chunk to find the format.
@@ -174,8 +174,9 @@ TEST_F(AudioClipFiles, HeadersReadFromDiskTellWhatTheWholeFileTells) {
         dataFirst = dataFirst.substr(0, fmt) + dataFirst.substr(data) + dataFirst.substr(fmt, data - fmt);
     }
     std::string longOgg = OggVorbis(22050, 2, 0);
-    longOgg = longOgg.substr(0, longOgg.find("OggS", 4));  // the identification page alone
-    for (int i = 0; i < 400; ++i) longOgg += OggPage(0, i * 100, std::string(250, static_cast<char>('a' + i % 26)));
+    longOgg = longOgg.substr(0, longOgg.find("OggS", 4)); // the identification page alone
+    for (int i = 0; i < 400; ++i)
+        longOgg += OggPage(0, i * 100, std::string(250, static_cast<char>('a' + i % 26)));
     longOgg += OggPage(4, 123456, "xxOggSxx");
     ASSERT_GT(longOgg.size(), 27u + 255 + 255 * 255);
     struct Case {
@@ -211,7 +212,7 @@ TEST(AudioClip, HandleIsSeenOnlyByTheLivingDeviceThatAttachedIt) {
     EXPECT_EQ(clip.Handle(nullptr), nullptr);
 
     deviceA.reset();
-    const auto later = std::make_shared<const char>('c');  // may well reuse A's address
+    const auto later = std::make_shared<const char>('c'); // may well reuse A's address
     EXPECT_EQ(clip.Handle(later), nullptr);
 }
 
@@ -231,5 +232,5 @@ TEST(AudioClip, EveryShippedSoundIsA44kMonoWavWithSound) {
     EXPECT_GE(count, 11);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -69,7 +69,8 @@ TEST_F(AudioMixerAssetTest, ABadDefinitionFailsTheLoadNamingTheAssetTheFieldAndT
         const char* message;
     } cases[] = {
         {"{}", "audio/AudioMixer.json: definition: missing"},
-        {R"({"definition": "audio/None.json"})", "audio/AudioMixer.json: definition: audio/None.json: file not found"},
+        {R"({"definition": "audio/None.json"})",
+         "audio/AudioMixer.json: definition: audio/None.json: file not found"},
         {R"({"definition": "audio/Broken.json"})",
          "audio/AudioMixer.json: definition: audio/Broken.json: groups[1].parent: missing"},
         {R"({"definition": "../Mixer.json"})", "must stay inside the assets folder"},
@@ -91,8 +92,10 @@ TEST_F(AudioMixerAssetTest, ABadDefinitionFailsTheLoadNamingTheAssetTheFieldAndT
 }
 
 TEST_F(AudioMixerAssetTest, ASceneWhoseSourceNamesABrokenMixerFailsToLoad) {
-    t.files.Write("audio/Mixer.json", R"({"groups": [{"name": "Master", "volume": 1e999}], "parameters": []})");
-    t.files.Write("audio/AudioMixer.json", R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
+    t.files.Write("audio/Mixer.json",
+                  R"({"groups": [{"name": "Master", "volume": 1e999}], "parameters": []})");
+    t.files.Write("audio/AudioMixer.json",
+                  R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
     t.files.Write("scenes/Loud.json", R"({"objects": [{"name": "Speaker", "components": [
         {"type": "AudioSource", "fields": {"mixer": "audio/AudioMixer.json", "output": "Master"}}]}]})");
     t.world->LoadScene("Loud");
@@ -100,9 +103,10 @@ TEST_F(AudioMixerAssetTest, ASceneWhoseSourceNamesABrokenMixerFailsToLoad) {
         t.world->FlushSceneLoad();
         ADD_FAILURE() << "no error";
     } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "scenes/Loud.json: object 'Speaker', component AudioSource, field 'mixer': "
-                               "audio/AudioMixer.json: definition: audio/Mixer.json, field 'groups[0].volume': "
-                               "number out of range: 1e999");
+        EXPECT_STREQ(e.what(),
+                     "scenes/Loud.json: object 'Speaker', component AudioSource, field 'mixer': "
+                     "audio/AudioMixer.json: definition: audio/Mixer.json, field 'groups[0].volume': "
+                     "number out of range: 1e999");
     }
 }
 
@@ -113,5 +117,5 @@ TEST_F(AudioMixerAssetTest, AMixerMadeInCodeNeedsNoFile) {
     EXPECT_TRUE(asset.Mixer().SetFloat("MasterVolume", -80.0f));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -122,5 +122,5 @@ TEST(AudioMixerLoader, ShippedMixerExposesTheThreeVolumesWithMasterAboveTheOther
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

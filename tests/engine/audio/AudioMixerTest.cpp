@@ -132,5 +132,5 @@ TEST_F(AudioMixerTest, ChangedLetsPlayingSourcesReapplyTheirGains) {
     EXPECT_EQ(device.Plays().size(), 1u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -52,7 +52,8 @@ class AudioSourceTest : public ::testing::Test {
     // One object per source: {"name": ..., "fields": {...}} pairs.
     void LoadSources(const std::string& objects) { t.Load("Main", R"({"objects": [)" + objects + "]}"); }
     static std::string Source(const std::string& name, const std::string& fields) {
-        return R"({"name": ")" + name + R"(", "components": [{"type": "AudioSource", "fields": )" + fields + "}]}";
+        return R"({"name": ")" + name + R"(", "components": [{"type": "AudioSource", "fields": )" + fields +
+               "}]}";
     }
     AudioSource& Get(const std::string& name) {
         return *t.world->ActiveScene().Find(name)->GetComponent<AudioSource>();
@@ -110,10 +111,11 @@ TEST_F(AudioSourceTest, GainIsVolumeTimesTheGroupPathAndFollowsEveryMixerChange)
     struct Case {
         const char* parameter;
         float dB;
-        float gain;  // of the UI source, which sits under Effects under Master
+        float gain; // of the UI source, which sits under Effects under Master
     } cases[] = {
-        {"EffectsVolume", -6.0206f, 0.25f}, {"MasterVolume", -6.0206f, 0.125f}, {"SoundsVolume", -80.0f, 0.125f},
-        {"EffectsVolume", -80.0f, 0.0f},    {"EffectsVolume", 0.0f, 0.25f},     {"MasterVolume", 0.0f, 0.5f},
+        {"EffectsVolume", -6.0206f, 0.25f}, {"MasterVolume", -6.0206f, 0.125f},
+        {"SoundsVolume", -80.0f, 0.125f},   {"EffectsVolume", -80.0f, 0.0f},
+        {"EffectsVolume", 0.0f, 0.25f},     {"MasterVolume", 0.0f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parameter) + " " + std::to_string(c.dB));
@@ -127,8 +129,9 @@ TEST_F(AudioSourceTest, GainIsVolumeTimesTheGroupPathAndFollowsEveryMixerChange)
 }
 
 TEST_F(AudioSourceTest, SourcesNamingTheSameMixerAssetShareOneMixer) {
-    LoadSources(Source("A", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json", "output": "Sounds"})") +
-                "," + Source("B", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json"})"));
+    LoadSources(
+        Source("A", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json", "output": "Sounds"})") +
+        "," + Source("B", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json"})"));
     Get("A").Play();
     Get("B").Play();
     Mixer().SetFloat("MasterVolume", -80.0f);
@@ -182,9 +185,11 @@ TEST_F(AudioSourceTest, PlayWithoutAClipOnlyStopsAndVolumeIsClamped) {
 }
 
 TEST_F(AudioSourceTest, AnUnknownOutputGroupIsReportedWhenCreatedAndFailsEachPlay) {
-    LoadSources(Source("A", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json", "output": "Drums"})"));
-    EXPECT_EQ(t.errors, (std::vector<std::string>{
-                            "AudioSource on 'A', field 'output': no group 'Drums' in audio/AudioMixer.json"}));
+    LoadSources(
+        Source("A", R"({"clip": "sounds/Win.wav", "mixer": "audio/AudioMixer.json", "output": "Drums"})"));
+    EXPECT_EQ(t.errors,
+              (std::vector<std::string>{
+                  "AudioSource on 'A', field 'output': no group 'Drums' in audio/AudioMixer.json"}));
     EXPECT_THROW(Get("A").Play(), MissingObjectError);
     EXPECT_TRUE(device.Plays().empty());
     Get("A").SetOutput("UI");
@@ -194,5 +199,5 @@ TEST_F(AudioSourceTest, AnUnknownOutputGroupIsReportedWhenCreatedAndFailsEachPla
     EXPECT_NO_THROW(Mixer().SetFloat("MasterVolume", -6.0f));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -44,5 +44,5 @@ TEST(Decibels, ClampKeepsLevelsBetweenSilenceAndFull) {
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -74,5 +74,5 @@ TEST(RecordingAudioDevice, GainsAreClampedToZeroToOne) {
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

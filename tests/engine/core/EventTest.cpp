@@ -17,7 +17,7 @@ struct Listener {
     void Other(int v) { calls->push_back(name + "-other:" + std::to_string(v)); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Event, HandlersRunInSubscriptionOrderAndTwiceWhenSubscribedTwice) {
     std::vector<std::string> calls;
@@ -38,7 +38,7 @@ TEST(Event, UnsubscribeRemovesTheLatestSubscriptionOfThatHandlerOnly) {
     e += Delegate<void(int)>::Of<&Listener::OnValue>(&b);
     e += Delegate<void(int)>::Of<&Listener::OnValue>(&a);
     e -= Delegate<void(int)>::Of<&Listener::OnValue>(&a);
-    e -= Delegate<void(int)>::Of<&Listener::Other>(&a);  // never subscribed: nothing happens
+    e -= Delegate<void(int)>::Of<&Listener::Other>(&a); // never subscribed: nothing happens
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:2", "b:2"}));
 }
@@ -51,7 +51,8 @@ TEST(Event, ARaiseUsesTheHandlersAsTheyWereWhenItBegan) {
     e += Delegate<void(int)>::Of(&key, [&](int v) {
         calls.push_back("first:" + std::to_string(v));
         e += Delegate<void(int)>::Of<&Listener::OnValue>(&late);
-        if (v < 2) e.Invoke(v + 1);  // re-entry sees the newly added handler
+        if (v < 2)
+            e.Invoke(v + 1); // re-entry sees the newly added handler
     });
     e.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "first:2", "late:2"}));

@@ -33,7 +33,8 @@ TEST(MainThreadQueue, FailingWorkIsLoggedAndTheRestRuns) {
     MainThreadQueue q;
     std::vector<std::string> errors;
     const int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view t) {
-        if (l == engine::LogLevel::Error) errors.emplace_back(t);
+        if (l == engine::LogLevel::Error)
+            errors.emplace_back(t);
     });
     bool second = false;
     q.Post([] { throw std::runtime_error("nope"); });

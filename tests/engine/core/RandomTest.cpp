@@ -8,7 +8,8 @@ using engine::Random;
 
 TEST(Random, SameSeedGivesTheSameDraws) {
     Random a(42), b(42);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
 
 TEST(Random, IntegerRangeExcludesTheUpperEndAndReachesTheLower) {

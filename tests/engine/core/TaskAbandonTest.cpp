@@ -41,7 +41,7 @@ Task<int> Outer(Task<int> inner, std::vector<std::string>& ended, bool& resumed)
 }
 
 class TaskAbandonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { MainThreadQueue::Main().Clear(); }
     void TearDown() override { MainThreadQueue::Main().Clear(); }
 
@@ -80,7 +80,7 @@ TEST_F(TaskAbandonTest, ASourceKeptInACopyStillCompletes) {
 TEST_F(TaskAbandonTest, ClearingTheQueueDropsPendingContinuationsAndFreesTheirFrames) {
     TaskCompletionSource<int> source;
     Task<int> outer = Outer(Inner(source.Task(), _ended, _innerResumed), _ended, _outerResumed);
-    source.SetResult(1);  // the inner continuation is now queued, not run
+    source.SetResult(1); // the inner continuation is now queued, not run
 
     MainThreadQueue::Main().Clear();
 
@@ -133,8 +133,8 @@ TEST_F(TaskAbandonTest, ARoutineAwaitingAnAbandonedTaskIsLeftToItsScheduler) {
         source.reset();
         EXPECT_EQ(scheduler.RunningCount(), 1u) << "the routine's frame is its scheduler's to end";
         PumpMainThread(2);
-    }  // the scheduler destroys the frame: a double destroy would crash or show under the sanitizer
+    } // the scheduler destroys the frame: a double destroy would crash or show under the sanitizer
     EXPECT_FALSE(resumed);
 }
 
-}  // namespace
+} // namespace

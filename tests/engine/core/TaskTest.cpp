@@ -20,7 +20,7 @@ namespace {
 
 // Starts every test on an empty queue and counts "unhandled task failure" lines.
 class TaskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PumpMainThread(4);
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
@@ -36,7 +36,7 @@ protected:
 
     std::vector<std::string> _failureLines;
 
-private:
+  private:
     int _sink = 0;
 };
 
@@ -61,7 +61,7 @@ Task<> FailAfter(TaskCompletionSource<> source, std::string message) {
     throw std::runtime_error(message);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(TaskTest, BodyRunsInsideTheCallUpToItsFirstWait) {
     TaskCompletionSource<int> source;
@@ -169,7 +169,8 @@ TEST_F(TaskTest, EveryAwaiterOfOneTaskResumesInTheOrderItBeganToWait) {
     std::vector<int> order;
     auto waiter = [&](int id) -> Task<> { order.push_back(id * 10 + co_await shared); };
     std::vector<Task<>> waiters;
-    for (int id = 1; id <= 3; ++id) waiters.push_back(waiter(id));
+    for (int id = 1; id <= 3; ++id)
+        waiters.push_back(waiter(id));
 
     source.SetResult(7);
     PumpMainThread();

@@ -22,10 +22,7 @@
 namespace engine {
 
 enum class Mood { Calm, Angry };
-template <>
-struct EnumNames<Mood> {
-    static constexpr const char* Names[] = {"Calm", "Angry"};
-};
+template <> struct EnumNames<Mood> { static constexpr const char* Names[] = {"Calm", "Angry"}; };
 
 namespace {
 
@@ -33,7 +30,7 @@ using testing_support::TestWorld;
 
 // A data asset with one field of each checked kind, and fields naming further files.
 class Knob : public Asset {
-public:
+  public:
     int count = 0;
     float speed = 0;
     Mood mood = Mood::Calm;
@@ -58,7 +55,7 @@ public:
 
 // A component naming a Knob, so that templates can lead back to data assets.
 class KnobHolder : public Component {
-public:
+  public:
     std::shared_ptr<Knob> knob;
     void Fields(FieldVisitor& v) override { Field(v, "knob", knob); }
 };
@@ -69,12 +66,13 @@ struct Case {
     const char* what;
     Files files;
     std::function<void(TestWorld&)> load;
-    std::string error;  // the whole message
+    std::string error; // the whole message
 };
 
 std::string ErrorOf(const Case& c) {
     TestWorld t;
-    for (const auto& [path, text] : c.files) t.files.Write(path, text);
+    for (const auto& [path, text] : c.files)
+        t.files.Write(path, text);
     try {
         c.load(t);
     } catch (const DataError& e) {
@@ -85,16 +83,22 @@ std::string ErrorOf(const Case& c) {
     return "loaded without an error";
 }
 
-std::string KnobFile(const std::string& fields) { return R"({"type": "Knob", "fields": )" + fields + "}"; }
+std::string KnobFile(const std::string& fields) {
+    return R"({"type": "Knob", "fields": )" + fields + "}";
+}
 
-void LoadKnob(TestWorld& t) { t.assets.Load<Knob>("data/K.json"); }
+void LoadKnob(TestWorld& t) {
+    t.assets.Load<Knob>("data/K.json");
+}
 
 // {"name": "N", "children": [ ... ]} nested `depth` times.
 std::string DeepObject(int depth) {
     std::string text;
-    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "N", "children": [)";
     text += R"({"name": "Leaf"})";
-    for (int i = 0; i < depth; ++i) text += "]}";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
     return text;
 }
 
@@ -106,7 +110,7 @@ void RunCases(const std::vector<Case>& cases) {
 }
 
 class AssetDatabaseErrors : public ::testing::Test {
-protected:
+  protected:
     AssetDatabaseErrors() {
         AssetRegistry::Register<Knob>("Knob");
         ComponentRegistry::Register<KnobHolder>("KnobHolder");
@@ -115,20 +119,25 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AssetDatabaseErrors, AnAssetReachedAgainThroughItsOwnFieldsIsRefused) {
     const std::string holderToA =
         R"({"root": {"name": "P", "components": [{"type": "KnobHolder", "fields": {"knob": "data/A.json"}}]}})";
     RunCases({
-        {"directly", {{"data/K.json", KnobFile(R"({"next": "data/K.json"})")}}, LoadKnob,
+        {"directly",
+         {{"data/K.json", KnobFile(R"({"next": "data/K.json"})")}},
+         LoadKnob,
          "data/K.json: Knob, field 'next': data/K.json: asset refers to itself"},
         {"through a chain",
-         {{"data/A.json", KnobFile(R"({"next": "data/B.json"})")}, {"data/B.json", KnobFile(R"({"next": "data/A.json"})")}},
+         {{"data/A.json", KnobFile(R"({"next": "data/B.json"})")},
+          {"data/B.json", KnobFile(R"({"next": "data/A.json"})")}},
          [](TestWorld& t) { t.assets.Load<Knob>("data/A.json"); },
-         "data/A.json: Knob, field 'next': data/B.json: Knob, field 'next': data/A.json: asset refers to itself"},
+         "data/A.json: Knob, field 'next': data/B.json: Knob, field 'next': data/A.json: asset refers to "
+         "itself"},
         {"through a template",
-         {{"data/A.json", KnobFile(R"({"prefab": {"asset": "prefabs/P.json"}})")}, {"prefabs/P.json", holderToA}},
+         {{"data/A.json", KnobFile(R"({"prefab": {"asset": "prefabs/P.json"}})")},
+          {"prefabs/P.json", holderToA}},
          [](TestWorld& t) { t.assets.Load<Knob>("data/A.json"); },
          "data/A.json: Knob, field 'prefab': prefabs/P.json: object 'P', component KnobHolder, field 'knob': "
          "data/A.json: asset refers to itself"},
@@ -141,10 +150,12 @@ TEST_F(AssetDatabaseErrors, NumbersThatDoNotFitTheirFieldAreRefused) {
     auto knob = [](const char* fields) { return Files{{"data/K.json", KnobFile(fields)}}; };
     RunCases({
         {"past int's top", knob(R"({"count": 3000000000})"), LoadKnob, where + "count': 3000000000" + tooBig},
-        {"past int's bottom", knob(R"({"count": -3000000000})"), LoadKnob, where + "count': -3000000000" + tooBig},
+        {"past int's bottom", knob(R"({"count": -3000000000})"), LoadKnob,
+         where + "count': -3000000000" + tooBig},
         {"past 64 bits", knob(R"({"count": 18446744073709551615})"), LoadKnob,
          where + "count': 18446744073709551615" + tooBig},
-        {"in a list", knob(R"({"steps": [1, 4294967297]})"), LoadKnob, where + "steps[1]': 4294967297" + tooBig},
+        {"in a list", knob(R"({"steps": [1, 4294967297]})"), LoadKnob,
+         where + "steps[1]': 4294967297" + tooBig},
         {"past float's range", knob(R"({"speed": 1e39})"), LoadKnob,
          where + "speed': 1e+39 is out of range for a decimal (at most 3.4e38 either way)"},
         {"past double's range", knob(R"({"speed": 1e400})"), LoadKnob,
@@ -155,7 +166,8 @@ TEST_F(AssetDatabaseErrors, NumbersThatDoNotFitTheirFieldAreRefused) {
          where + "mood': unknown value 4294967296 (expected one of Calm, Angry)"},
         {"a channel that wraps into 0..255", knob(R"({"tint": [0, 0, 4294967296, 0]})"), LoadKnob,
          where + "tint': channel out of 0..255"},
-        {"an execution order past int", {{"Order.json", R"({"KnobHolder": 3000000000})"}},
+        {"an execution order past int",
+         {{"Order.json", R"({"KnobHolder": 3000000000})"}},
          [](TestWorld& t) { t.assets.LoadExecutionOrder("Order.json"); },
          "Order.json, field 'KnobHolder': expected a whole number, got 3000000000"},
     });
@@ -173,15 +185,22 @@ TEST_F(AssetDatabaseErrors, PathsOutOfTheAssetsFolderOrToAFolderAreRefused) {
          where + "sound': sounds/../../outside.wav: asset paths must stay inside the assets folder"},
         {"a sound by absolute path", knob(R"({"sound": "/tmp/outside.wav"})"), LoadKnob,
          where + "sound': /tmp/outside.wav: asset paths must stay inside the assets folder"},
-        {"a data asset that is a folder", {{"data/K.json", KnobFile(R"({"next": "data/Sub.json"})")}, {"data/Sub.json/x", ""}},
-         LoadKnob, where + "next': data/Sub.json: names a folder, not a file"},
+        {"a data asset that is a folder",
+         {{"data/K.json", KnobFile(R"({"next": "data/Sub.json"})")}, {"data/Sub.json/x", ""}},
+         LoadKnob,
+         where + "next': data/Sub.json: names a folder, not a file"},
         {"a folder without an extension", knob(R"({"next": "data"})"), LoadKnob,
          where + "next': data: names a folder, not a file"},
-        {"a sound that is a folder", {{"data/K.json", KnobFile(R"({"sound": "sounds/Tap.wav"})")}, {"sounds/Tap.wav/x", ""}},
-         LoadKnob, where + "sound': sounds/Tap.wav: names a folder, not a file"},
-        {"a template that is a folder", {{"data/K.json", KnobFile(R"({"prefab": {"asset": "prefabs"}})")}, {"prefabs/x", ""}},
-         LoadKnob, where + "prefab': prefabs: names a folder, not a file"},
-        {"a scene that is a folder", {{"scenes/Dir.json/x", ""}},
+        {"a sound that is a folder",
+         {{"data/K.json", KnobFile(R"({"sound": "sounds/Tap.wav"})")}, {"sounds/Tap.wav/x", ""}},
+         LoadKnob,
+         where + "sound': sounds/Tap.wav: names a folder, not a file"},
+        {"a template that is a folder",
+         {{"data/K.json", KnobFile(R"({"prefab": {"asset": "prefabs"}})")}, {"prefabs/x", ""}},
+         LoadKnob,
+         where + "prefab': prefabs: names a folder, not a file"},
+        {"a scene that is a folder",
+         {{"scenes/Dir.json/x", ""}},
          [](TestWorld& t) {
              t.world->LoadScene("Dir");
              t.world->FlushSceneLoad();
@@ -192,18 +211,22 @@ TEST_F(AssetDatabaseErrors, PathsOutOfTheAssetsFolderOrToAFolderAreRefused) {
 
 TEST_F(AssetDatabaseErrors, TreesTooDeepForTheStackAreRefusedWhileParsing) {
     RunCases({
-        {"a scene 20000 objects deep", {{"scenes/Deep.json", R"({"objects": [)" + DeepObject(20000) + "]}"}},
+        {"a scene 20000 objects deep",
+         {{"scenes/Deep.json", R"({"objects": [)" + DeepObject(20000) + "]}"}},
          [](TestWorld& t) {
              t.world->LoadScene("Deep");
              t.world->FlushSceneLoad();
          },
          "scenes/Deep.json, field 'objects[0].children...[0].children[0]': nested deeper than 256 levels"},
-        {"a template 20000 objects deep", {{"prefabs/Deep.json", R"({"root": )" + DeepObject(20000) + "}"}},
+        {"a template 20000 objects deep",
+         {{"prefabs/Deep.json", R"({"root": )" + DeepObject(20000) + "}"}},
          [](TestWorld& t) { t.assets.LoadTemplate("prefabs/Deep.json"); },
          "prefabs/Deep.json, field 'root.children[0]...children[0].children': nested deeper than 256 levels"},
         {"a data asset's list of lists",
-         {{"data/K.json", KnobFile(R"({"steps": )" + std::string(20000, '[') + std::string(20000, ']') + "}")}},
-         LoadKnob, "data/K.json, field 'fields.steps[0]...[0][0][0]': nested deeper than 256 levels"},
+         {{"data/K.json",
+           KnobFile(R"({"steps": )" + std::string(20000, '[') + std::string(20000, ']') + "}")}},
+         LoadKnob,
+         "data/K.json, field 'fields.steps[0]...[0][0][0]': nested deeper than 256 levels"},
     });
 }
 
@@ -230,8 +253,9 @@ TEST_F(AssetDatabaseErrors, GoodFilesStillLoad) {
     t.world->LoadScene("Nested");
     t.world->FlushSceneLoad();
     std::string path = "N";
-    for (int i = 1; i < 100; ++i) path += "/N";
+    for (int i = 1; i < 100; ++i)
+        path += "/N";
     EXPECT_NE(t.world->ActiveScene().Find(path + "/Leaf"), nullptr);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ using testing_support::TestWorld;
 namespace {
 
 class Tuning : public Asset {
-public:
+  public:
     float speed = 1;
     void Fields(FieldVisitor& v) override { Field(v, "speed", speed); }
 };
@@ -33,7 +33,7 @@ struct Range {
 
 // One field of every kind the game's components use.
 class Everything : public Component {
-public:
+  public:
     int count = 0;
     bool on = false;
     Color color;
@@ -56,13 +56,15 @@ public:
         Field(v, "prefab", prefab);
         Field(v, "onDone", onDone);
     }
-    void Methods(MethodList& m) override { m.Add("Done", [] {}); }
+    void Methods(MethodList& m) override {
+        m.Add("Done", [] {});
+    }
 };
 
 struct Case {
     const char* what;
-    const char* fields;   // the "fields" of an Everything on object "Root/A"
-    const char* message;  // part of the error
+    const char* fields;  // the "fields" of an Everything on object "Root/A"
+    const char* message; // part of the error
 };
 
 // Loads a scene whose object Root/A carries an Everything with `fields`; returns the error.
@@ -86,7 +88,7 @@ std::string WithFields(const char* fields) {
 }
 
 class DataFileErrors : public ::testing::Test {
-protected:
+  protected:
     DataFileErrors() {
         ComponentRegistry::Register<Everything>("Everything");
         AssetRegistry::Register<Tuning>("Tuning");
@@ -104,7 +106,7 @@ protected:
     TestWorld t;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DataFileErrors, EveryBadFieldNamesTheFileTheObjectPathAndTheField) {
     const char* const where = "scenes/Bad.json: object 'Root/A', component Everything, field '";
@@ -129,7 +131,8 @@ TEST_F(DataFileErrors, EveryBadFieldNamesTheFileTheObjectPathAndTheField) {
          "onDone': each call needs \"target\" and \"method\""},
         {"binding method not a text", R"({"onDone": [{"target": "Root/A", "method": 3}]})",
          "onDone': \"method\" must be a text"},
-        {"binding component not a text", R"({"onDone": [{"target": "Root/A", "component": 1, "method": "Done"}]})",
+        {"binding component not a text",
+         R"({"onDone": [{"target": "Root/A", "component": 1, "method": "Done"}]})",
          "onDone': \"component\" must be a text"},
         {"binding to an operation nobody offers", R"({"onDone": [{"target": "Target", "method": "Done"}]})",
          "onDone': no component on 'Target' offers 'Done'"},
@@ -146,13 +149,16 @@ TEST_F(DataFileErrors, EveryBadFieldNamesTheFileTheObjectPathAndTheField) {
 
 TEST_F(DataFileErrors, BadObjectsAndComponentsNameTheFileAndTheObjectPath) {
     const Case cases[] = {
-        {"components not a list", R"({"objects": [{"name": "R", "children": [{"name": "C", "components": {}}]}]})",
+        {"components not a list",
+         R"({"objects": [{"name": "R", "children": [{"name": "C", "components": {}}]}]})",
          "scenes/Bad.json: object 'R/C': \"components\" must be a list"},
         {"component without a type", R"({"objects": [{"name": "R", "components": [{"fields": {}}]}]})",
          "scenes/Bad.json: object 'R': each component needs a \"type\""},
-        {"unknown component key", R"({"objects": [{"name": "R", "components": [{"type": "Everything", "field": {}}]}]})",
+        {"unknown component key",
+         R"({"objects": [{"name": "R", "components": [{"type": "Everything", "field": {}}]}]})",
          "scenes/Bad.json: object 'R', component Everything: unknown key 'field'"},
-        {"enabled not a flag", R"({"objects": [{"name": "R", "components": [{"type": "Everything", "enabled": 1}]}]})",
+        {"enabled not a flag",
+         R"({"objects": [{"name": "R", "components": [{"type": "Everything", "enabled": 1}]}]})",
          "scenes/Bad.json: object 'R', component Everything: \"enabled\" must be true or false"},
         {"active not a flag", R"({"objects": [{"name": "R", "active": "no"}]})",
          "scenes/Bad.json: object 'R': \"active\" must be true or false"},
@@ -160,7 +166,8 @@ TEST_F(DataFileErrors, BadObjectsAndComponentsNameTheFileAndTheObjectPath) {
          "scenes/Bad.json: object 'R': \"children\" must be a list"},
         {"child without a name", R"({"objects": [{"name": "R", "children": [{"active": true}]}]})",
          "scenes/Bad.json: an object under 'R' needs a \"name\""},
-        {"fields not an object", R"({"objects": [{"name": "R", "components": [{"type": "Everything", "fields": [1]}]}]})",
+        {"fields not an object",
+         R"({"objects": [{"name": "R", "components": [{"type": "Everything", "fields": [1]}]}]})",
          "scenes/Bad.json: object 'R', component Everything: \"fields\" must be an object"},
         {"misspelt transform field", R"({"objects": [{"name": "R", "transform": {"positon": [0, 0, 0]}}]})",
          "scenes/Bad.json: object 'R', transform: unknown field 'positon'"},
@@ -179,7 +186,8 @@ TEST_F(DataFileErrors, BadDataAssetsAndTemplatesNameTheirOwnFile) {
         {"asset of an unknown type", "data/Unknown.json", "data/Unknown.json: unknown asset type 'Nope'"},
         {"template with an unknown component", "prefabs/Broken.json",
          "prefabs/Broken.json: object 'X': unknown component type 'Nope'"},
-        {"template that includes itself", "prefabs/Self.json", "prefabs/Self.json: template refers to itself"},
+        {"template that includes itself", "prefabs/Self.json",
+         "prefabs/Self.json: template refers to itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +229,8 @@ TEST_F(DataFileErrors, TemplateThatFailedToLoadFailsTheSameWayWhenAskedAgain) {
             t.assets.LoadTemplate("prefabs/Broken.json");
             ADD_FAILURE() << "loaded without an error";
         } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find("unknown component type 'Nope'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("unknown component type 'Nope'"), std::string::npos)
+                << e.what();
         }
     }
 }

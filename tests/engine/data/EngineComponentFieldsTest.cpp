@@ -18,15 +18,15 @@
 // fields. A field added to a component without a line here fails the comparison.
 
 using namespace engine;
-using testing_support::TestWorld;
 using nlohmann::json;
+using testing_support::TestWorld;
 
 namespace {
 
 struct Case {
     const char* type;
     const char* fields;
-    const char* companion = nullptr;  // a component it needs beside it on its object
+    const char* companion = nullptr; // a component it needs beside it on its object
 };
 
 const Case Cases[] = {
@@ -42,11 +42,13 @@ const Case Cases[] = {
                   "preserveAspect": true})"},
     {"Text", R"({"text": "Полный", "fontSize": 40.0, "color": [0.0, 0.0, 0.0, 1.0], "raycastTarget": false,
                  "alignment": "Right", "verticalAlignment": "Bottom", "wrap": true})"},
-    {"UiParticleBurst", R"({"sprite": "sprites/Panel.svg", "color": [1.0, 1.0, 0.0, 1.0], "raycastTarget": true,
+    {"UiParticleBurst",
+     R"({"sprite": "sprites/Panel.svg", "color": [1.0, 1.0, 0.0, 1.0], "raycastTarget": true,
                             "count": 3, "duration": 0.5, "spread": 20.0, "size": [8.0, 4.0], "target": "Coins",
                             "playOnAwake": false, "onPlay": [{"target": "Coins", "method": "Stop"}],
                             "onArrived": [{"target": "Coins", "method": "Play"}]})"},
-    {"Button", R"({"interactable": false, "onClick": [{"target": "Coins", "method": "Play"}], "targetGraphic": "Coins",
+    {"Button",
+     R"({"interactable": false, "onClick": [{"target": "Coins", "method": "Play"}], "targetGraphic": "Coins",
                    "normalColor": [0.5, 0.5, 0.5, 1.0], "pressedColor": [0.25, 0.25, 0.25, 1.0],
                    "disabledColor": [0.5, 0.5, 0.5, 0.25]})"},
     {"AudioSource", R"({"clip": "sounds/ButtonUI.wav", "mixer": "audio/AudioMixer.json", "output": "Effects",
@@ -68,12 +70,14 @@ const Case Cases[] = {
     {"ContentSizeFitter", R"({"horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"})"},
     {"BoxCollider2D", R"({"isTrigger": true, "offset": [1.0, 2.0], "size": [3.0, 4.0]})"},
     {"CircleCollider2D", R"({"isTrigger": true, "offset": [0.5, 0.0], "radius": 2.5})"},
-    {"PolygonCollider2D", R"({"isTrigger": false, "offset": [0.0, 0.0], "points": [[0.0, 0.0], [2.0, 0.0], [0.0, 1.0]]})"},
+    {"PolygonCollider2D",
+     R"({"isTrigger": false, "offset": [0.0, 0.0], "points": [[0.0, 0.0], [2.0, 0.0], [0.0, 1.0]]})"},
     {"Rigidbody2D", "{}"},
 };
 
 // Demo components of the sample scene; their fields are the sample scene's business.
-const char* const Samples[] = {"SampleDraggable", "SampleTriggerArea", "SampleLanguageSwitch", "TweenAlphaLoop"};
+const char* const Samples[] = {"SampleDraggable", "SampleTriggerArea", "SampleLanguageSwitch",
+                               "TweenAlphaLoop"};
 
 std::string ReadRepoAsset(const std::string& relative) {
     const char* root = std::getenv("MARROWBY_ASSETS");
@@ -84,14 +88,16 @@ std::string ReadRepoAsset(const std::string& relative) {
 }
 
 class EngineComponentFields : public ::testing::Test {
-protected:
+  protected:
     EngineComponentFields() {
-        LocalizationSettings::Reset();  // the language outlives scenes: start and end without one
+        LocalizationSettings::Reset(); // the language outlives scenes: start and end without one
         RegisterEngineComponents();
-        for (const char* file : {"sprites/ui/Panel.svg", "sounds/ButtonUI.wav", "audio/AudioMixer.json", "audio/Mixer.json"})
+        for (const char* file :
+             {"sprites/ui/Panel.svg", "sounds/ButtonUI.wav", "audio/AudioMixer.json", "audio/Mixer.json"})
             t.files.Write(file, ReadRepoAsset(file));
         t.files.Write("sprites/Panel.svg", ReadRepoAsset("sprites/ui/Panel.svg"));
-        for (const char* table : {"texts/Russian.json", "texts/English.json"}) t.files.Write(table, ReadRepoAsset(table));
+        for (const char* table : {"texts/Russian.json", "texts/English.json"})
+            t.files.Write(table, ReadRepoAsset(table));
     }
 
     ~EngineComponentFields() override { LocalizationSettings::Reset(); }
@@ -107,7 +113,7 @@ protected:
     }()};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EngineComponentFields, EveryFieldOfEveryEngineComponentIsReadFromSceneData) {
     // A target for references and bindings: a burst offers "Play".
@@ -116,9 +122,11 @@ TEST_F(EngineComponentFields, EveryFieldOfEveryEngineComponentIsReadFromSceneDat
         SCOPED_TRACE(c.type);
         const json fields = json::parse(c.fields);
         json components = json::array();
-        if (c.companion) components.push_back({{"type", c.companion}});
+        if (c.companion)
+            components.push_back({{"type", c.companion}});
         components.push_back({{"type", c.type}, {"fields", fields}});
-        const json scene = {{"objects", {json::parse(target), {{"name", "Subject"}, {"components", components}}}}};
+        const json scene = {
+            {"objects", {json::parse(target), {{"name", "Subject"}, {"components", components}}}}};
         t.Load("Fields", scene.dump());
         GameObject* subject = t.world->ActiveScene().Find("Subject");
         ASSERT_NE(subject, nullptr);
@@ -134,10 +142,13 @@ TEST_F(EngineComponentFields, EveryFieldOfEveryEngineComponentIsReadFromSceneDat
 TEST_F(EngineComponentFields, EveryRegisteredEngineComponentHasACase) {
     for (const std::string& name : ComponentRegistry::Names()) {
         const ComponentType* type = ComponentRegistry::Find(name);
-        if (DemangledName(type->type.name()).rfind("engine::", 0) != 0) continue;
+        if (DemangledName(type->type.name()).rfind("engine::", 0) != 0)
+            continue;
         bool covered = false;
-        for (const Case& c : Cases) covered = covered || name == c.type;
-        for (const char* s : Samples) covered = covered || name == s;
+        for (const Case& c : Cases)
+            covered = covered || name == c.type;
+        for (const char* s : Samples)
+            covered = covered || name == s;
         EXPECT_TRUE(covered) << name << " has no case above";
     }
 }

@@ -23,12 +23,12 @@ std::string ErrorOf(const std::string& text) {
     return "parsed without an error";
 }
 
-}  // namespace
+} // namespace
 
 TEST(JsonFile, BadTextNamesTheFileAndTheFieldBeingRead) {
     struct Case {
         std::string text;
-        std::string error;  // the whole message
+        std::string error; // the whole message
     };
     const Case cases[] = {
         {"1e400", "data/F.json: number out of range: 1e400"},
@@ -36,10 +36,11 @@ TEST(JsonFile, BadTextNamesTheFileAndTheFieldBeingRead) {
         {R"([{"x": 1}, {"y": [[], -1e400]}])", "data/F.json, field '[1].y[1]': number out of range: -1e400"},
         {R"({"a": [{"b": 1}], "c": 1e400})", "data/F.json, field 'c': number out of range: 1e400"},
         {std::string(257, '['), "data/F.json, field '[0][0][0]...[0][0][0]': nested deeper than 256 levels"},
-        {R"({"k": )" + std::string(300, '['), "data/F.json, field 'k[0][0]...[0][0][0]': nested deeper than 256 levels"},
-        {R"({"a": 1,})",
-         "data/F.json: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 9: syntax error "
-         "while parsing object key - unexpected '}'; expected string literal"},
+        {R"({"k": )" + std::string(300, '['),
+         "data/F.json, field 'k[0][0]...[0][0][0]': nested deeper than 256 levels"},
+        {R"({"a": 1,})", "data/F.json: not valid JSON: [json.exception.parse_error.101] parse error at line "
+                         "1, column 9: syntax error "
+                         "while parsing object key - unexpected '}'; expected string literal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -12,17 +12,14 @@ namespace {
 
 enum class Mood { Calm, Angry };
 
-}  // namespace
+} // namespace
 
-template <>
-struct engine::EnumNames<Mood> {
-    static constexpr const char* Names[] = {"Calm", "Angry"};
-};
+template <> struct engine::EnumNames<Mood> { static constexpr const char* Names[] = {"Calm", "Angry"}; };
 
 namespace {
 
 class Moody : public Component {
-public:
+  public:
     Mood mood = Mood::Calm;
     float speed = 1;
     Ref<testing_support::Probe> probe;
@@ -33,7 +30,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(SceneData, ReadsEnumsByNameAndReferencesByPath) {
     ComponentRegistry::Register<Moody>("Moody");
@@ -56,12 +53,14 @@ TEST(SceneData, BadFilesGiveOneClearErrorNamingFileObjectAndField) {
     const Case cases[] = {
         {"not JSON", "{objects: ", "scenes/Bad.json: not valid JSON"},
         {"no object list", R"({"things": []})", "scenes/Bad.json: a scene needs an \"objects\" list"},
-        {"object without name", R"({"objects": [{"active": true}]})", "scenes/Bad.json: an object under '' needs a \"name\""},
+        {"object without name", R"({"objects": [{"active": true}]})",
+         "scenes/Bad.json: an object under '' needs a \"name\""},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
          "scenes/Bad.json: object 'A': unknown key 'colour'"},
         {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "scenes/Bad.json: object 'A': unknown component type 'Nope'"},
-        {"misspelt field", R"({"objects": [{"name": "A", "components": [{"type": "Moody", "fields": {"sped": 1}}]}]})",
+        {"misspelt field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Moody", "fields": {"sped": 1}}]}]})",
          "scenes/Bad.json: object 'A', component Moody: unknown field 'sped'"},
         {"wrong kind of value",
          R"({"objects": [{"name": "A", "components": [{"type": "Moody", "fields": {"speed": "fast"}}]}]})",
@@ -100,7 +99,8 @@ TEST(SceneData, MissingSceneFileIsNamed) {
             try {
                 t.world->FlushSceneLoad();
             } catch (const DataError& e) {
-                EXPECT_NE(std::string(e.what()).find("scenes/Nowhere.json: file not found"), std::string::npos);
+                EXPECT_NE(std::string(e.what()).find("scenes/Nowhere.json: file not found"),
+                          std::string::npos);
                 throw;
             }
         },

@@ -11,7 +11,7 @@ using testing_support::TestWorld;
 namespace {
 
 class IService {
-public:
+  public:
     virtual ~IService() = default;
 };
 class Service : public IService {};
@@ -19,15 +19,13 @@ class ProjectThing {};
 
 // Registers a service it owns, under the contract only.
 class SceneInstaller : public Component, public IInstaller {
-public:
-    void InstallBindings(ContainerBuilder& b) override {
-        b.RegisterInstanceAs<IService>(&_service);
-    }
+  public:
+    void InstallBindings(ContainerBuilder& b) override { b.RegisterInstanceAs<IService>(&_service); }
     Service _service;
 };
 
 class Consumer : public Component {
-public:
+  public:
     IService* service = nullptr;
     Service* concrete = nullptr;
     ProjectThing* project = nullptr;
@@ -38,7 +36,7 @@ public:
         Inject(v, "_project", project);
     }
 
-protected:
+  protected:
     void Awake() override { serviceWhenCreated = service != nullptr; }
 };
 
@@ -49,7 +47,7 @@ struct Register {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Injection, SceneComponentsGetScopeAndProjectServicesBeforeCreationInactiveOnesToo) {
     Register r;
@@ -80,8 +78,9 @@ TEST(Injection, ContractOnlyRegistrationIsNotFoundByClassAndTheMissFieldIsLogged
     EXPECT_EQ(consumer->concrete, nullptr);
     bool named = false;
     for (const auto& e : t.errors)
-        named = named || (e.find("Consumer on 'Consumer'") != std::string::npos &&
-                          e.find("'_concrete'") != std::string::npos && e.find("Service") != std::string::npos);
+        named =
+            named || (e.find("Consumer on 'Consumer'") != std::string::npos &&
+                      e.find("'_concrete'") != std::string::npos && e.find("Service") != std::string::npos);
     EXPECT_TRUE(named);
 }
 

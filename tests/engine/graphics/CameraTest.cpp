@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterGraphicsComponents(); }
 
     Camera& Make(const char* name, Vec3 position, float size = 5, GameObject* parent = nullptr) {
@@ -100,5 +100,5 @@ TEST_F(CameraTest, MainFindsNestedCamerasAndThePersistentSceneAfterTheActiveOne)
     EXPECT_EQ(Camera::Main(world), &persistent);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

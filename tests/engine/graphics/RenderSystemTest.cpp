@@ -26,7 +26,9 @@ namespace engine {
 namespace {
 
 // Commands are told apart by the red channel of their colour: the test's id / 100.
-float Id(const DrawCommand& c) { return c.color.r * 100; }
+float Id(const DrawCommand& c) {
+    return c.color.r * 100;
+}
 
 void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-2f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -34,7 +36,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-2f) {
 }
 
 class RenderSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Sprite::RegisterLoaders();
         RegisterGraphicsComponents();
@@ -73,7 +75,8 @@ protected:
     std::vector<float> DrawnIds() {
         system.Build();
         std::vector<float> ids;
-        for (const DrawCommand& c : system.List().Commands()) ids.push_back(std::round(Id(c)));
+        for (const DrawCommand& c : system.List().Commands())
+            ids.push_back(std::round(Id(c)));
         return ids;
     }
     const DrawCommand& Only() {
@@ -153,7 +156,7 @@ TEST_F(RenderSystemTest, CanvasesWithANegativeSortingOrderDrawBehindTheWorld) {
     UiImage(40, hud);
     UiImage(20, back);
     UiImage(10, farBack);
-    WorldSprite(2, -10, {0, 0, 0});  // the room's lowest sprite still covers the background
+    WorldSprite(2, -10, {0, 0, 0}); // the room's lowest sprite still covers the background
     WorldSprite(3, 5, {0, 0, 0});
     EXPECT_EQ(DrawnIds(), (Ids{10, 20, 2, 3, 40}));
 
@@ -188,7 +191,7 @@ TEST_F(RenderSystemTest, OverlayCanvasWorldUnitsAreCanvasPixels) {
     const DrawCommand& c = Only();
     ExpectNear(c.position, {123, 456});
     ExpectNear(c.size, {40, 20});
-    EXPECT_EQ(system.List().StringOf(c), "");  // no sprite: a solid rect of its colour
+    EXPECT_EQ(system.List().StringOf(c), ""); // no sprite: a solid rect of its colour
 
     // On a y-down plane the object's turn is already clockwise on screen.
     image.GetTransform().SetRotationZ(15);
@@ -266,7 +269,8 @@ TEST_F(RenderSystemTest, AVisibleAdsBannerIsAStripAtTheBottomOverEverything) {
 
     ads.Init("0123456789abcdef0123456789abcdef0123456789abcdef", {AdType::Banner});
     ads.Show(AdShowStyle::BannerBottom);
-    for (int i = 0; i < 10 && !ads.BannerVisible(); ++i) queue.Drain();
+    for (int i = 0; i < 10 && !ads.BannerVisible(); ++i)
+        queue.Drain();
     ASSERT_TRUE(ads.BannerVisible());
     system.Build();
     const auto& commands = system.List().Commands();
@@ -285,8 +289,10 @@ TEST_F(RenderSystemTest, BuildsAtTheDrawPhaseOnlyWhenAskedToAndReusesItsStorage)
 
     RenderSystem eachFrame(*t.world);
     GameObject* canvas = MakeCanvas("Canvas", 0);
-    for (int i = 0; i < 20; ++i) UiImage(i, canvas);
-    for (int i = 0; i < 20; ++i) WorldSprite(i, i % 3, {0, 0, static_cast<float>(i % 4)});
+    for (int i = 0; i < 20; ++i)
+        UiImage(i, canvas);
+    for (int i = 0; i < 20; ++i)
+        WorldSprite(i, i % 3, {0, 0, static_cast<float>(i % 4)});
     t.Frames(2);
     EXPECT_EQ(eachFrame.BuiltFrame(), t.world->FrameIndex());
     EXPECT_EQ(eachFrame.List().Size(), 40u);
@@ -297,5 +303,5 @@ TEST_F(RenderSystemTest, BuildsAtTheDrawPhaseOnlyWhenAskedToAndReusesItsStorage)
     EXPECT_EQ(eachFrame.List().StringCapacity(), strings);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -54,5 +54,5 @@ TEST(InputState, MovingKeepsPressedStateAndQuitStays) {
     EXPECT_TRUE(input.QuitRequested());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -38,17 +38,21 @@ class LocalizationTest : public ::testing::Test {
 
     static std::string Scene(const std::string& defaultLanguage, const std::string& labels) {
         return R"({"objects": [{"name": "Localization", "components": [{"type": "Localization",
-                   "fields": {"defaultLanguage": ")" + defaultLanguage + R"("}}]})" + labels + "]}";
+                   "fields": {"defaultLanguage": ")" +
+               defaultLanguage + R"("}}]})" + labels + "]}";
     }
     static std::string Label(const std::string& name, const std::string& key, bool active = true) {
         return R"(, {"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
                R"(, "components": [{"type": "FakeLabel"},
-                   {"type": "LocalizedText", "fields": {"key": ")" + key + R"("}}]})";
+                   {"type": "LocalizedText", "fields": {"key": ")" +
+               key + R"("}}]})";
     }
     FakeLabel& LabelOf(const std::string& name) {
         return *t.world->ActiveScene().Find(name)->GetComponent<FakeLabel>();
     }
-    Localization& Handle() { return *t.world->ActiveScene().Find("Localization")->GetComponent<Localization>(); }
+    Localization& Handle() {
+        return *t.world->ActiveScene().Find("Localization")->GetComponent<Localization>();
+    }
 
     TestWorld t;
     ScopedPlatform platform{[this] {
@@ -144,5 +148,5 @@ TEST_F(LocalizationTest, SetKeyShowsTheNewKeysTextAtOnce) {
     EXPECT_EQ(LabelOf("Play").Shown(), "Полный");
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

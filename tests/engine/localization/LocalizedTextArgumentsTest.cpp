@@ -43,7 +43,7 @@ TEST(LocalizedTextFormat, PlaceholdersTakeTheirArgumentsAndTheRestIsShownAsItIs)
 }
 
 class LocalizedTextArguments : public ::testing::Test {
-protected:
+  protected:
     LocalizedTextArguments() {
         RegisterLocalizationComponents();
         RegisterUiComponents();
@@ -83,5 +83,5 @@ TEST_F(LocalizedTextArguments, ArgumentsFromDataAndCodeFillTheTextAndFollowTheLa
     EXPECT_TRUE(t.errors.empty()) << t.errors.front();
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

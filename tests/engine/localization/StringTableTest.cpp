@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 TEST(StringTable, FindsTextsByExactKey) {
-    const StringTable table = StringTable::FromJson(nlohmann::json::parse(R"({"Play": "Играть", "": "empty"})"),
-                                                    "texts/Russian.json");
+    const StringTable table = StringTable::FromJson(
+        nlohmann::json::parse(R"({"Play": "Играть", "": "empty"})"), "texts/Russian.json");
     ASSERT_NE(table.Find("Play"), nullptr);
     EXPECT_EQ(*table.Find("Play"), "Играть");
     EXPECT_EQ(table.Find("play"), nullptr);
@@ -22,7 +22,8 @@ TEST(StringTable, LeavesOutWhatIsNotATextAndNamesFileAndKey) {
         const char* problem;
     } cases[] = {
         {R"({"A": "a", "B": 2})", 1, "texts/X.json, field 'B': expected a text, got 2"},
-        {R"({"A": {"nested": "no"}})", 0, "texts/X.json, field 'A': expected a text, got {\"nested\":\"no\"}"},
+        {R"({"A": {"nested": "no"}})", 0,
+         "texts/X.json, field 'A': expected a text, got {\"nested\":\"no\"}"},
         {R"(["Play"])", 0, "texts/X.json: expected {\"key\": \"text\", ...}"},
     };
     for (const Case& c : cases) {
@@ -34,5 +35,5 @@ TEST(StringTable, LeavesOutWhatIsNotATextAndNamesFileAndKey) {
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -45,5 +45,5 @@ TEST(DrawList, ClearKeepsStorageSoASteadyFrameDoesNotGrow) {
     EXPECT_EQ(list.StringCapacity(), strings);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -28,8 +28,12 @@ TEST(FillGeometry, LinearFillsShowTheAmountFromTheirOrigin) {
     } cases[] = {
         {"no fill shows all", {FillMethod::None, FillOrigin::Left, 0.3f}, {0, 0, 1, 1}},
         {"horizontal half from left", {FillMethod::Horizontal, FillOrigin::Left, 0.5f}, {0, 0, 0.5f, 1}},
-        {"horizontal quarter from right", {FillMethod::Horizontal, FillOrigin::Right, 0.25f}, {0.75f, 0, 1, 1}},
-        {"vertical from bottom grows upwards", {FillMethod::Vertical, FillOrigin::Bottom, 0.25f}, {0, 0.75f, 1, 1}},
+        {"horizontal quarter from right",
+         {FillMethod::Horizontal, FillOrigin::Right, 0.25f},
+         {0.75f, 0, 1, 1}},
+        {"vertical from bottom grows upwards",
+         {FillMethod::Vertical, FillOrigin::Bottom, 0.25f},
+         {0, 0.75f, 1, 1}},
         {"vertical from top", {FillMethod::Vertical, FillOrigin::Top, 0.6f}, {0, 0, 1, 0.6f}},
         {"amount above one is clamped", {FillMethod::Horizontal, FillOrigin::Left, 3}, {0, 0, 1, 1}},
         {"negative amount is clamped", {FillMethod::Horizontal, FillOrigin::Left, -1}, {0, 0, 0, 1}},
@@ -91,5 +95,5 @@ TEST(FillGeometry, RadialAtZeroHasNoOutline) {
     EXPECT_TRUE(outline.empty());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -57,5 +57,5 @@ TEST(Letterbox, MinimisedOutputKeepsMappingFinite) {
     ExpectNear(box.ToLogical({10, 20}), {10, 20});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -17,7 +17,7 @@ using testing_support::TestWorld;
 namespace {
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     Routines() {
         host = Make("Host");
         other = Make("Other");
@@ -41,7 +41,7 @@ Routine EveryFrame(int& steps) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Routines, SecondsWaitEndsInTheFirstFrameWhoseTimeReachesItsLength) {
     WaitForSeconds wait(0.5f);
@@ -170,13 +170,11 @@ TEST_F(Routines, RoutineStartedInsideAnotherRunsItsFirstStepThereAndMayStopItsSt
 TEST_F(Routines, StoppingAnEmptyOrEndedHandleDoesNothing) {
     RoutineHandle empty;
     host->StopRoutine(empty);
-    auto once = []() -> Routine {
-        co_await NextFrame{};
-    };
+    auto once = []() -> Routine { co_await NextFrame{}; };
     RoutineHandle ended = host->StartRoutine(once());
     t.Frames(2);
     int steps = 0;
-    RoutineHandle running = host->StartRoutine(EveryFrame(steps));  // may reuse the ended one's slot
+    RoutineHandle running = host->StartRoutine(EveryFrame(steps)); // may reuse the ended one's slot
     host->StopRoutine(ended);
     EXPECT_TRUE(running.IsRunning());
     EXPECT_FALSE(empty);

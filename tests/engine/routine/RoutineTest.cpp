@@ -33,7 +33,7 @@ Routine EndsAtOnce(int& steps) {
     co_return;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Routine, FirstStepRunsInsideTheStartCall) {
     Host h;
@@ -55,7 +55,7 @@ TEST(Routine, RoutineThatEndsInItsFirstStepLeavesAnEmptyHandle) {
 
 TEST(Routine, SecondsWaitCountsScaledTimeAndHoldsAtTimeScaleZero) {
     Host h;
-    WaitForSeconds wait(1);  // one wait object serves every step
+    WaitForSeconds wait(1); // one wait object serves every step
     int steps = 0;
     h.probe->StartRoutine(Counting(wait, steps));
     h.t.Frames(59);
@@ -98,7 +98,10 @@ TEST(Routine, ConditionIsTestedOncePerFrameFromTheNextFrame) {
     int tests = 0;
     bool done = false;
     auto waiting = [&]() -> Routine {
-        co_await WaitUntil([&] { ++tests; return tests == 3; });
+        co_await WaitUntil([&] {
+            ++tests;
+            return tests == 3;
+        });
         done = true;
     };
     h.probe->StartRoutine(waiting());

@@ -21,7 +21,8 @@
 using namespace engine;
 
 TEST(Script, ParsesCommandsSkippingCommentsAndBlankLines) {
-    const Script s = Script::Parse("# start\n\nwait 1.5\ntap 10 20  # a tap\nwait-scene Game 5\nquit\n", "s.txt");
+    const Script s =
+        Script::Parse("# start\n\nwait 1.5\ntap 10 20  # a tap\nwait-scene Game 5\nquit\n", "s.txt");
     ASSERT_EQ(s.Commands().size(), 4u);
     EXPECT_EQ(s.Commands()[1].verb, "tap");
     EXPECT_EQ(s.Commands()[1].line, 4);
@@ -42,7 +43,8 @@ TEST(Script, BadLinesAreRejectedWithTheirLineNumber) {
         {"expect-text\n", "s.txt:1: 'expect-text' takes 1 to 99 argument(s), got 0"},
         {"ad-fill banner no\n", "s.txt:1: 'ad-fill' expects interstitial|rewarded, got 'banner'"},
         {"ad-fill rewarded maybe\n", "s.txt:1: 'ad-fill' expects yes|no, got 'maybe'"},
-        {"ad-next interstitial watched\n", "s.txt:1: 'ad-next' expects completed|skipped|failed, got 'watched'"},
+        {"ad-next interstitial watched\n",
+         "s.txt:1: 'ad-next' expects completed|skipped|failed, got 'watched'"},
         {"ad-close now\n", "s.txt:1: 'ad-close' takes 0 argument(s), got 1"},
     };
     for (const Case& c : cases) {
@@ -76,7 +78,8 @@ TEST(ScriptRunner, WaitSceneTimesOutNamingTheLine) {
     ScriptRunner runner(Script::Parse("wait 0.1\nwait-scene Game 0.5\n", "s"), *t.world, input, 0.1f, {});
     try {
         for (int i = 0; i < 100; ++i) {
-            if (runner.BeforeFrame() != ScriptRunner::State::Running) break;
+            if (runner.BeforeFrame() != ScriptRunner::State::Running)
+                break;
             t.world->Step(0.1f);
         }
         ADD_FAILURE() << "no time-out";
@@ -93,7 +96,8 @@ TEST(ScriptRunner, MissingObjectFailsTheRun) {
 }
 
 TEST(Script, TheRestOfALineKeepsItsInnerSpacesAndDropsTheOuterOnes) {
-    const Script s = Script::Parse("expect-text Hud/Timer   00:59  of  time \t# left\nexpect-text Hud/Empty\n", "s");
+    const Script s =
+        Script::Parse("expect-text Hud/Timer   00:59  of  time \t# left\nexpect-text Hud/Empty\n", "s");
     EXPECT_EQ(s.Commands()[0].Rest(1), "00:59  of  time");
     EXPECT_EQ(s.Commands()[0].Rest(0), "Hud/Timer   00:59  of  time");
     EXPECT_EQ(s.Commands()[1].Rest(1), "");
@@ -103,13 +107,13 @@ namespace {
 
 struct Check {
     const char* line;
-    const char* error;  // null: it passes
+    const char* error; // null: it passes
 };
 
 // A menu to check: Canvas/Panel (a panel group) holding Play (a button with a label),
 // and Hidden (switched off) holding Child.
 class UiChecks : public ::testing::Test {
-protected:
+  protected:
     UiChecks() {
         RegisterUiComponents();
         RegisterUiEventComponents();
@@ -137,8 +141,10 @@ protected:
         for (const Check& c : checks) {
             SCOPED_TRACE(c.line);
             const std::optional<std::string> error = Run(c.line);
-            if (!c.error) EXPECT_EQ(error, std::nullopt);
-            else EXPECT_EQ(error, std::optional<std::string>(c.error));
+            if (!c.error)
+                EXPECT_EQ(error, std::nullopt);
+            else
+                EXPECT_EQ(error, std::optional<std::string>(c.error));
         }
     }
 
@@ -154,24 +160,28 @@ protected:
 TEST_F(UiChecks, TextActivityAndInteractableChecksPassOrNameTheLineAndWhatWasSeen) {
     Expect({
         {"expect-text Canvas/Panel/Play Play  now", nullptr},
-        {"expect-text Canvas/Panel/Play Play now", "s:1: expect-text: the text of 'Canvas/Panel/Play' is 'Play  now', not 'Play now'"},
+        {"expect-text Canvas/Panel/Play Play now",
+         "s:1: expect-text: the text of 'Canvas/Panel/Play' is 'Play  now', not 'Play now'"},
         {"expect-text Canvas/Panel Play", "s:1: expect-text: no Text on 'Canvas/Panel'"},
         {"expect-text Canvas/Nothing x", "s:1: expect-text: no object at 'Canvas/Nothing' in scene Empty"},
         {"expect-active Canvas/Panel/Play", nullptr},
         {"expect-inactive Hidden/Child", nullptr},
         {"expect-inactive Hidden", nullptr},
-        {"expect-active Hidden/Child", "s:1: expect-active: 'Hidden/Child' is inactive ('Hidden' is switched off)"},
+        {"expect-active Hidden/Child",
+         "s:1: expect-active: 'Hidden/Child' is inactive ('Hidden' is switched off)"},
         {"expect-active Hidden", "s:1: expect-active: 'Hidden' is inactive"},
         {"expect-inactive Canvas", "s:1: expect-inactive: 'Canvas' is active"},
         {"expect-interactable Canvas/Panel/Play", nullptr},
-        {"expect-not-interactable Canvas/Panel/Play", "s:1: expect-not-interactable: the Button on 'Canvas/Panel/Play' is interactable"},
+        {"expect-not-interactable Canvas/Panel/Play",
+         "s:1: expect-not-interactable: the Button on 'Canvas/Panel/Play' is interactable"},
         {"expect-interactable Canvas/Panel", "s:1: expect-interactable: no Button on 'Canvas/Panel'"},
     });
 
     button->SetInteractable(false);
     Expect({
         {"expect-not-interactable Canvas/Panel/Play", nullptr},
-        {"expect-interactable Canvas/Panel/Play", "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable"},
+        {"expect-interactable Canvas/Panel/Play",
+         "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable"},
     });
 
     button->SetInteractable(true);
@@ -179,9 +189,10 @@ TEST_F(UiChecks, TextActivityAndInteractableChecksPassOrNameTheLineAndWhatWasSee
     Expect({
         {"expect-not-interactable Canvas/Panel/Play", nullptr},
         {"expect-interactable Canvas/Panel/Play",
-         "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable (the CanvasGroup on 'Canvas/Panel' is not)"},
+         "s:1: expect-interactable: the Button on 'Canvas/Panel/Play' is not interactable (the CanvasGroup "
+         "on 'Canvas/Panel' is not)"},
     });
-    group->SetEnabled(false);  // a disabled group does not count
+    group->SetEnabled(false); // a disabled group does not count
     EXPECT_EQ(Run("expect-interactable Canvas/Panel/Play"), std::nullopt);
 }
 
@@ -194,10 +205,12 @@ TEST_F(UiChecks, AdVerbsDriveTheAdsSdkAndFailWithoutAnAdOnScreenOrAnSdk) {
     AdsSdk ads(queue, quick);
     hooks.ads = &ads;
     int finished = 0, closed = 0;
-    ads.Rewarded.Finished += Delegate<void(const AdReward&)>::Of(&finished, [&](const AdReward&) { ++finished; });
+    ads.Rewarded.Finished +=
+        Delegate<void(const AdReward&)>::Of(&finished, [&](const AdReward&) { ++finished; });
     ads.Rewarded.Closed += Delegate<void(const AdInfo&)>::Of(&closed, [&](const AdInfo&) { ++closed; });
     auto drain = [&] {
-        for (int i = 0; i < 5; ++i) queue.Drain();
+        for (int i = 0; i < 5; ++i)
+            queue.Drain();
     };
     ads.Init("0123456789abcdef0123456789abcdef0123456789abcdef", {AdType::Interstitial, AdType::Rewarded});
     drain();
@@ -223,11 +236,12 @@ TEST_F(UiChecks, AdVerbsDriveTheAdsSdkAndFailWithoutAnAdOnScreenOrAnSdk) {
     ads.Show(AdShowStyle::RewardedVideo);
     EXPECT_EQ(Run("ad-close"), std::nullopt);
     drain();
-    EXPECT_EQ(finished, 1);  // closed early: no reward
+    EXPECT_EQ(finished, 1); // closed early: no reward
     EXPECT_EQ(closed, 2);
 
     int showFailed = 0;
-    ads.Interstitial.ShowFailed += Delegate<void(const AdError&)>::Of(&showFailed, [&](const AdError&) { ++showFailed; });
+    ads.Interstitial.ShowFailed +=
+        Delegate<void(const AdError&)>::Of(&showFailed, [&](const AdError&) { ++showFailed; });
     ads.Cache(AdType::Interstitial);
     drain();
     EXPECT_EQ(Run("ad-next interstitial failed"), std::nullopt);
@@ -247,7 +261,8 @@ TEST_F(UiChecks, VolumeCheckReadsTheSharedMixerAndNamesWhatItFound) {
     RegisterAudioComponents();
     t.files.Write("audio/Mixer.json", R"({"groups": [{"name": "Master", "volume": 0}, {"name": "Sounds",
         "parent": "Master", "volume": 0}], "parameters": [{"name": "SoundsVolume", "group": "Sounds"}]})");
-    t.files.Write("audio/AudioMixer.json", R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
+    t.files.Write("audio/AudioMixer.json",
+                  R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
     PlatformServices services = Platform::Services();
     services.assets = &t.assets;
     ScopedPlatform platform(services);
@@ -259,7 +274,8 @@ TEST_F(UiChecks, VolumeCheckReadsTheSharedMixerAndNamesWhatItFound) {
         {"expect-volume audio/AudioMixer.json EffectsVolume 0",
          "s:1: expect-volume: the mixer 'audio/AudioMixer.json' exposes no 'EffectsVolume'"},
     });
-    EXPECT_NE(Run("expect-volume audio/None.json SoundsVolume 0")->find("s:1: expect-volume: "), std::string::npos);
+    EXPECT_NE(Run("expect-volume audio/None.json SoundsVolume 0")->find("s:1: expect-volume: "),
+              std::string::npos);
     EXPECT_THROW(Script::Parse("expect-volume audio/AudioMixer.json SoundsVolume loud\n", "s"), ScriptError);
 }
 
@@ -275,7 +291,7 @@ std::optional<std::string> ParseError(const std::string& text) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Script, NumbersOutsideWhatTheirArgumentMeansAreRejectedWithTheirLineNumber) {
     using namespace std::string_literals;
@@ -314,14 +330,16 @@ TEST(Script, NumbersOutsideWhatTheirArgumentMeansAreRejectedWithTheirLineNumber)
         {"drag-object Box Slot 0.5 1", "'drag-object' expects a number, got 'Slot'"},
         {"set-time-scale -1", "'set-time-scale' expects a time scale from 0 to 3.40282e+38, got '-1'"},
         {"set-time-scale 1e39", "'set-time-scale' expects a time scale from 0 to 3.40282e+38, got '1e39'"},
-        {"advance-clock 1.5e10", "'advance-clock' expects a number of minutes from -5.25896e+09 to 5.25896e+09, got '1.5e10'"},
+        {"advance-clock 1.5e10",
+         "'advance-clock' expects a number of minutes from -5.25896e+09 to 5.25896e+09, got '1.5e10'"},
         {"advance-clock -inf", "'advance-clock' expects a number, got '-inf'"},
         {"expect-volume audio/Mixer.json Sounds 1e39",
          "'expect-volume' expects a volume in dB from -3.40282e+38 to 3.40282e+38, got '1e39'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseError("wait 1\n" + c.text + "\n"), std::optional<std::string>("s.txt:2: " + c.message));
+        EXPECT_EQ(ParseError("wait 1\n" + c.text + "\n"),
+                  std::optional<std::string>("s.txt:2: " + c.message));
     }
 }
 
@@ -349,7 +367,8 @@ TEST(ScriptRunner, SpansTheRunCannotHoldNameTheLine) {
     const Case cases[] = {
         {"wait 1e300", "s:1: wait: '1e300' seconds are more frames than a run can count"},
         {"wait-scene Game 1e300", "s:1: wait-scene: '1e300' seconds are more frames than a run can count"},
-        {"drag-object Box 10 20 1e300", "s:1: drag-object: '1e300' seconds are more frames than a run can count"},
+        {"drag-object Box 10 20 1e300",
+         "s:1: drag-object: '1e300' seconds are more frames than a run can count"},
         {"advance-clock 5.2e9", "s:1: advance-clock: date and time outside years 1..9999"},
         {"advance-clock -5.2e9", "s:1: advance-clock: date and time outside years 1..9999"},
     };
@@ -364,13 +383,14 @@ TEST(ScriptRunner, SpansTheRunCannotHoldNameTheLine) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
-    EXPECT_EQ(clock.Now(), DateTime(2027, 1, 1, 0, 0, 0));  // a failed jump leaves the clock alone
+    EXPECT_EQ(clock.Now(), DateTime(2027, 1, 1, 0, 0, 0)); // a failed jump leaves the clock alone
 }
 
 TEST(ScriptRunner, WaitFramesWaitsExactlyThatManyFrames) {
     testing_support::TestWorld t;
     InputState input;
     ScriptRunner runner(Script::Parse("wait-frames +3\n", "s"), *t.world, input, 0.1f, {});
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Running);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Running);
     EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Finished);
 }

@@ -22,30 +22,31 @@ namespace {
 
 // Writes its callbacks and its release from memory as "<label>.<What>".
 class Stage : public Component {
-public:
+  public:
     std::string label = "stage";
     std::function<void()> onUpdate;
 
     ~Stage() override { Note("Freed"); }
     void Fields(FieldVisitor& v) override { Field(v, "label", label); }
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
     void Update() override {
         Note("Update");
-        if (onUpdate) std::exchange(onUpdate, nullptr)();
+        if (onUpdate)
+            std::exchange(onUpdate, nullptr)();
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) const { Journal::Main().Add(label + "." + what); }
 };
 
 // Stands for the input, physics and draw systems.
 class PhaseRecorder : public IFrameSystem {
-public:
+  public:
     explicit PhaseRecorder(World& world) : _world(world) {
         for (FramePhase phase : {FramePhase::Input, FramePhase::Physics, FramePhase::Draw})
             _world.AddSystem(phase, this);
@@ -53,13 +54,19 @@ public:
     ~PhaseRecorder() override { _world.RemoveSystem(this); }
     void Step(FramePhase phase) override {
         switch (phase) {
-            case FramePhase::Input: Journal::Main().Add("input"); break;
-            case FramePhase::Physics: Journal::Main().Add("physics"); break;
-            case FramePhase::Draw: Journal::Main().Add("draw"); break;
+        case FramePhase::Input:
+            Journal::Main().Add("input");
+            break;
+        case FramePhase::Physics:
+            Journal::Main().Add("physics");
+            break;
+        case FramePhase::Draw:
+            Journal::Main().Add("draw");
+            break;
         }
     }
 
-private:
+  private:
     World& _world;
 };
 
@@ -76,7 +83,7 @@ Routine NextFrameThenEndOfFrame() {
     Journal::Main().Add("end-of-frame");
 }
 
-}  // namespace
+} // namespace
 
 TEST(FrameOrder, OneFrameRunsEveryStepInItsPlace) {
     ComponentRegistry::Register<Stage>("Stage");
@@ -99,35 +106,23 @@ TEST(FrameOrder, OneFrameRunsEveryStepInItsPlace) {
     old->StartRoutine(NextFrameThenEndOfFrame());
     old->onUpdate = [&] { t.world->LoadScene("Next"); };
     float value = 0;
-    t.world->Tweens()
-        .To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.0f)
-        .OnComplete([] { Journal::Main().Add("tween"); });
-    t.world->Destroy(keep, dt);  // falls due in the coming frame
+    t.world->Tweens().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.0f).OnComplete([] {
+        Journal::Main().Add("tween");
+    });
+    t.world->Destroy(keep, dt); // falls due in the coming frame
     Journal::Main().Take();
 
     t.Frames(1, dt);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{
-                                          "main-thread",
-                                          "input",
-                                          "new.Start",
-                                          "old.Update",
-                                          "doomed.Update",
-                                          "new.Update",
-                                          "routine",
-                                          "tween",
-                                          "physics",
-                                          "old.LateUpdate",
-                                          "doomed.LateUpdate",
-                                          "new.LateUpdate",
-                                          "end-of-frame",
-                                          "old.OnDestroy",  // the scene switch
-                                          "new.OnDestroy",
-                                          "next.Awake",
-                                          "doomed.OnDestroy",  // the delayed destroy
-                                          "old.Freed",         // the delete queue
-                                          "new.Freed",
-                                          "doomed.Freed",
-                                          "draw",
-                                      }));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{
+                  "main-thread",       "input",          "new.Start",    "old.Update", "doomed.Update",
+                  "new.Update",        "routine",        "tween",        "physics",    "old.LateUpdate",
+                  "doomed.LateUpdate", "new.LateUpdate", "end-of-frame",
+                  "old.OnDestroy", // the scene switch
+                  "new.OnDestroy",     "next.Awake",
+                  "doomed.OnDestroy", // the delayed destroy
+                  "old.Freed",        // the delete queue
+                  "new.Freed",         "doomed.Freed",   "draw",
+              }));
     EXPECT_TRUE(t.errors.empty());
 }

@@ -30,20 +30,23 @@ const char* TwoProbes = R"({"objects": [
 
 // Deactivates its target when created.
 class Hider : public Component {
-public:
+  public:
     Ref<GameObject> target;
     void Fields(FieldVisitor& v) override { Field(v, "target", target); }
 
-protected:
+  protected:
     void Awake() override {
         Journal::Main().Add("hider.Awake");
-        if (target) target->SetActive(false);
+        if (target)
+            target->SetActive(false);
     }
 };
 
-Probe* ProbeAt(TestWorld& t, const char* path) { return t.world->ActiveScene().Find(path)->GetComponent<Probe>(); }
+Probe* ProbeAt(TestWorld& t, const char* path) {
+    return t.world->ActiveScene().Find(path)->GetComponent<Probe>();
+}
 
-}  // namespace
+} // namespace
 
 TEST(LifecycleEdge, ComponentDestroyedByAnEarlierOneInTheSameFrameGetsNoUpdate) {
     TestWorld t;
@@ -67,7 +70,8 @@ TEST(LifecycleEdge, ObjectDestroyingItselfInItsUpdateFinishesTheCallAndHearsNoth
     };
     t.Frames(2);
     EXPECT_TRUE(restRan);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"A.Update", "A.OnDisable", "A.OnDestroy", "B.Update", "B.Update"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"A.Update", "A.OnDisable", "A.OnDestroy", "B.Update", "B.Update"}));
 }
 
 // The component's memory goes at the end of the frame; the next frame's first-frame pass
@@ -83,8 +87,9 @@ TEST(LifecycleEdge, ComponentMadeAndDestroyedWithinOneFrameNeverStarts) {
         t.world->Destroy(fx);
     };
     t.Frames(3);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"A.Update", "fx.Awake", "fx.OnEnable", "fx.OnDisable", "fx.OnDestroy",
-                                             "B.Update", "A.Update", "B.Update", "A.Update", "B.Update"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"A.Update", "fx.Awake", "fx.OnEnable", "fx.OnDisable", "fx.OnDestroy", "B.Update",
+                     "A.Update", "B.Update", "A.Update", "B.Update"}));
 }
 
 TEST(LifecycleEdge, ComponentAddedToAnObjectWhileItIsDestroyedNeverUpdates) {
@@ -111,7 +116,8 @@ TEST(LifecycleEdge, ObjectDeactivatedByAnEarlierAwakeIsCreatedOnlyWhenActivated)
     EXPECT_EQ(Journal::Main().Take(), (Lines{"hider.Awake"}));
     t.world->ActiveScene().Find("Buttons")->SetActive(true);
     t.Frames(1);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"buttons.Awake", "buttons.OnEnable", "buttons.Start", "buttons.Update"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"buttons.Awake", "buttons.OnEnable", "buttons.Start", "buttons.Update"}));
 }
 
 // The placement effects go after their duration counted from the request, not from the

@@ -18,9 +18,11 @@ const char* ThreeProbes = R"({"objects": [
    "children": [{"name": "C", "components": [{"type": "Probe", "fields": {"label": "C"}}]}]}
 ]})";
 
-Probe* ProbeAt(TestWorld& t, const char* path) { return t.world->ActiveScene().Find(path)->GetComponent<Probe>(); }
+Probe* ProbeAt(TestWorld& t, const char* path) {
+    return t.world->ActiveScene().Find(path)->GetComponent<Probe>();
+}
 
-}  // namespace
+} // namespace
 
 TEST(Lifecycle, SceneCreatesEveryComponentInExecutionOrderBeforeAnyFirstFrame) {
     TestWorld t;
@@ -29,7 +31,8 @@ TEST(Lifecycle, SceneCreatesEveryComponentInExecutionOrderBeforeAnyFirstFrame) {
     EXPECT_EQ(Journal::Main().Take(),
               (Lines{"B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable"}));
     t.Frames(1);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"B.Start", "A.Start", "C.Start", "B.Update", "A.Update", "C.Update"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"B.Start", "A.Start", "C.Start", "B.Update", "A.Update", "C.Update"}));
 }
 
 TEST(Lifecycle, InactiveObjectDefersCreationUntilActivated) {
@@ -126,7 +129,8 @@ TEST(Lifecycle, FailingCallbackIsLoggedAndTheFrameGoesOn) {
     ASSERT_EQ(t.errors.size(), 1u);
     EXPECT_NE(t.errors[0].find("Probe on 'A' Start: MissingArgumentError"), std::string::npos) << t.errors[0];
     EXPECT_NE(t.errors[0].find("model"), std::string::npos);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"B.Start", "A.Start", "C.Start", "B.Update", "A.Update", "C.Update"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"B.Start", "A.Start", "C.Start", "B.Update", "A.Update", "C.Update"}));
 }
 
 TEST(Lifecycle, DelayedDestroyCountsScaledTime) {

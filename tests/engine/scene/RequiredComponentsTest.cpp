@@ -29,36 +29,39 @@ class Unregistered : public Component {};
 class NeedsUnregistered : public Component {};
 
 class RequiredComponents : public ::testing::Test {
-protected:
+  protected:
     RequiredComponents() {
         RegisterPhysicsComponents();
         RegisterGraphicsComponents();
-        ComponentRegistry::Register<Draggable, Rigidbody2D, Requires<Collider2D, BoxCollider2D>, SpriteRenderer>(
-            "Draggable");
+        ComponentRegistry::Register<Draggable, Rigidbody2D, Requires<Collider2D, BoxCollider2D>,
+                                    SpriteRenderer>("Draggable");
         ComponentRegistry::Register<NeedsProbe, Probe>("NeedsProbe");
         ComponentRegistry::Register<NeedsUnregistered, Unregistered>("NeedsUnregistered");
     }
 
     static Lines Kinds(const GameObject& o) {
         Lines names;
-        for (std::size_t i = 0; i < o.ComponentCount(); ++i) names.push_back(o.ComponentAt(i)->TypeName());
+        for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+            names.push_back(o.ComponentAt(i)->TypeName());
         return names;
     }
 
     TestWorld t;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RequiredComponents, AbstractRequirementAddsItsDefaultOnlyWhenNoKindOfItIsThere) {
     GameObject* bare = t.world->CreateObject("Bare");
     bare->AddComponent<Draggable>();
-    EXPECT_EQ(Kinds(*bare), (Lines{"Transform", "Rigidbody2D", "BoxCollider2D", "SpriteRenderer", "Draggable"}));
+    EXPECT_EQ(Kinds(*bare),
+              (Lines{"Transform", "Rigidbody2D", "BoxCollider2D", "SpriteRenderer", "Draggable"}));
 
     GameObject* round = t.world->CreateObject("Round");
     round->AddComponent<CircleCollider2D>();
     round->AddComponent<Draggable>();
-    EXPECT_EQ(Kinds(*round), (Lines{"Transform", "CircleCollider2D", "Rigidbody2D", "SpriteRenderer", "Draggable"}));
+    EXPECT_EQ(Kinds(*round),
+              (Lines{"Transform", "CircleCollider2D", "Rigidbody2D", "SpriteRenderer", "Draggable"}));
 }
 
 TEST_F(RequiredComponents, SubclassOfARequiredClassSatisfiesIt) {
@@ -93,6 +96,7 @@ TEST_F(RequiredComponents, UnregisteredRequirementIsAMissingObjectErrorNamingIt)
         o->AddComponent<NeedsUnregistered>();
         ADD_FAILURE() << "added without its requirement";
     } catch (const MissingObjectError& e) {
-        EXPECT_NE(std::string(e.what()).find("Unregistered is not registered"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Unregistered is not registered"), std::string::npos)
+            << e.what();
     }
 }

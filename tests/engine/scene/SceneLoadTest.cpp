@@ -17,7 +17,7 @@ namespace {
 
 // Makes the live level from the template the scene was opened with, as the level scene's loader does.
 class LevelLoader : public Component, public ISceneArgumentHandler<const GameObject*> {
-public:
+  public:
     void OnSceneLoaded(const GameObject* level) override {
         Journal::Main().Add("loader.OnSceneLoaded");
         GetWorld().Instantiate(*level);
@@ -26,14 +26,15 @@ public:
 
 // Asks for another scene while it is being created.
 class Redirect : public Component {
-protected:
+  protected:
     void Awake() override { GetWorld().LoadScene("Third"); }
 };
 
-const char* OneProbe = R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"label": "p"}}]}]})";
+const char* OneProbe =
+    R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"label": "p"}}]}]})";
 
 class SceneLoad : public ::testing::Test {
-protected:
+  protected:
     SceneLoad() {
         ComponentRegistry::Register<LevelLoader>("LevelLoader", -50);
         ComponentRegistry::Register<Redirect>("Redirect");
@@ -43,13 +44,14 @@ protected:
     TestWorld t;
 };
 
-}  // namespace
+} // namespace
 
 // The holder of the scene's container first, then the hand-over that makes the live level
 // (created inside it), and only then the components that read the level.
 TEST_F(SceneLoad, LevelMadeDuringTheHandOverIsCreatedBeforeTheComponentsThatReadIt) {
-    t.files.Write("prefabs/Level.json",
-                  R"({"root": {"name": "Level", "components": [{"type": "Probe", "fields": {"label": "level"}}]}})");
+    t.files.Write(
+        "prefabs/Level.json",
+        R"({"root": {"name": "Level", "components": [{"type": "Probe", "fields": {"label": "level"}}]}})");
     t.files.Write("scenes/Game.json", R"({"objects": [
       {"name": "Session", "components": [{"type": "Probe", "fields": {"label": "session"}}]},
       {"name": "Loader", "components": [{"type": "LevelLoader"}]},
@@ -58,8 +60,9 @@ TEST_F(SceneLoad, LevelMadeDuringTheHandOverIsCreatedBeforeTheComponentsThatRead
     const GameObject* level = t.assets.LoadTemplate("prefabs/Level.json");
     t.world->LoadScene("Game", level);
     t.world->FlushSceneLoad();
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"holder.Awake", "holder.OnEnable", "loader.OnSceneLoaded", "level.Awake",
-                                             "level.OnEnable", "session.Awake", "session.OnEnable"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"holder.Awake", "holder.OnEnable", "loader.OnSceneLoaded", "level.Awake",
+                     "level.OnEnable", "session.Awake", "session.OnEnable"}));
     t.Frames(1);
     EXPECT_EQ(Journal::Main().Take(), (Lines{"holder.Start", "session.Start", "level.Start", "holder.Update",
                                              "session.Update", "level.Update"}));
@@ -75,12 +78,14 @@ TEST_F(SceneLoad, ReopeningTheCurrentSceneBuildsFreshInstances) {
     t.Frames(1);
     EXPECT_FALSE(old);
     ASSERT_NE(Find("P"), nullptr);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"p.Update", "p.OnDisable", "p.OnDestroy", "p.Awake", "p.OnEnable"}));
+    EXPECT_EQ(Journal::Main().Take(),
+              (Lines{"p.Update", "p.OnDisable", "p.OnDestroy", "p.Awake", "p.OnEnable"}));
 }
 
 TEST_F(SceneLoad, ObjectMadeWhileTheSceneLeavesLeavesWithItBeforeTheNextSceneArrives) {
-    t.files.Write("scenes/Next.json",
-                  R"({"objects": [{"name": "N", "components": [{"type": "Probe", "fields": {"label": "new"}}]}]})");
+    t.files.Write(
+        "scenes/Next.json",
+        R"({"objects": [{"name": "N", "components": [{"type": "Probe", "fields": {"label": "new"}}]}]})");
     t.Load("Main", OneProbe);
     Ref<Probe> spawned;
     Find("P")->onDestroy = [&](Probe&) {

@@ -13,13 +13,15 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class ArgTaker : public Probe, public ISceneArgumentHandler<int> {
-public:
-    void OnSceneLoaded(int argument) override { Journal::Main().Add(label + ".Arg=" + std::to_string(argument)); }
+  public:
+    void OnSceneLoaded(int argument) override {
+        Journal::Main().Add(label + ".Arg=" + std::to_string(argument));
+    }
 };
 
 // Holds references of every kind, to see where copies point.
 class Linker : public Component {
-public:
+  public:
     Ref<GameObject> target;
     Ref<Probe> probe;
     std::vector<Ref<GameObject>> list;
@@ -41,15 +43,15 @@ struct Register {
 
 const char* OneProbe(const char* label) {
     static std::string s;
-    s = std::string(R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"label": ")") + label +
-        R"("}}]}]})";
+    s = std::string(R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"label": ")") +
+        label + R"("}}]}]})";
     return s.c_str();
 }
 
-}  // namespace
+} // namespace
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     Register registered;
     TestWorld t;
 };
@@ -64,8 +66,8 @@ TEST_F(SceneTest, LoadRequestWaitsForTheEndOfTheFrameAndTearsDownTheOldSceneFirs
         Journal::Main().Add("old.after-request");
     };
     t.Frames(1);
-    EXPECT_EQ(Journal::Main().Take(), (Lines{"old.Update", "old.after-request", "old.OnDisable", "old.OnDestroy",
-                                             "new.Awake", "new.OnEnable"}));
+    EXPECT_EQ(Journal::Main().Take(), (Lines{"old.Update", "old.after-request", "old.OnDisable",
+                                             "old.OnDestroy", "new.Awake", "new.OnEnable"}));
     EXPECT_EQ(t.world->ActiveScene().Name(), "Next");
     t.Frames(1);
     EXPECT_EQ(Journal::Main().Take(), (Lines{"new.Start", "new.Update"}));
@@ -85,7 +87,8 @@ TEST_F(SceneTest, ArgumentIsHandedRightAfterTheHandlerIsCreatedAndOnlyOnActiveOb
     // Opened again without an argument: nobody is handed anything.
     t.world->LoadScene("Level");
     t.world->FlushSceneLoad();
-    for (const auto& line : Journal::Main().Take()) EXPECT_EQ(line.find("Arg="), std::string::npos) << line;
+    for (const auto& line : Journal::Main().Take())
+        EXPECT_EQ(line.find("Arg="), std::string::npos) << line;
 }
 
 TEST_F(SceneTest, LastLoadRequestOfAFrameWins) {

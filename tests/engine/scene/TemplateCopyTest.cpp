@@ -24,13 +24,15 @@ struct Slot {
 
 // Offers an operation to bindings and remembers who called it.
 class Spinner : public Component {
-public:
+  public:
     int spins = 0;
-    void Methods(MethodList& m) override { m.Add("Spin", [this] { ++spins; }); }
+    void Methods(MethodList& m) override {
+        m.Add("Spin", [this] { ++spins; });
+    }
 };
 
 class Wheel : public Component {
-public:
+  public:
     std::vector<Slot> slots;
     EventBinding onSpin;
     Ref<GameObject> effect;
@@ -42,7 +44,7 @@ public:
 };
 
 class TemplateCopy : public ::testing::Test {
-protected:
+  protected:
     TemplateCopy() {
         ComponentRegistry::Register<Spinner>("Spinner");
         ComponentRegistry::Register<Wheel>("Wheel");
@@ -58,7 +60,7 @@ protected:
     TestWorld t;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TemplateCopy, RecordsInListsAndBindingsPointIntoTheCopy) {
     GameObject* tmpl = t.assets.LoadTemplate("prefabs/Wheel.json");

@@ -126,7 +126,8 @@ TEST(DateTime, FormatErrorQuotesTheTextAndIsARuntimeError) {
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(dynamic_cast<const FormatError*>(&e), nullptr);
-        EXPECT_NE(std::string(e.what()).find("\"2027-13-01T00:00:00.0000000+00:00\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"2027-13-01T00:00:00.0000000+00:00\""), std::string::npos)
+            << e.what();
     }
 }
 
@@ -143,7 +144,8 @@ TEST(DateTime, AddingCrossesDayMonthAndYearEnds) {
         {"2000-02-28T12:00:00.0000000+00:00", Duration::FromDays(1), "2000-02-29T12:00:00.0000000+00:00"},
         {"2027-04-30T23:59:59.9999999+02:00", Duration::FromTicks(1), "2027-05-01T00:00:00.0000000+02:00"},
         {"2027-01-01T00:00:00.0000000+03:00", Duration::FromTicks(-1), "2026-12-31T23:59:59.9999999+03:00"},
-        {"2027-03-01T00:10:00.0000000+00:00", Duration::FromMinutes(-30), "2027-02-28T23:40:00.0000000+00:00"},
+        {"2027-03-01T00:10:00.0000000+00:00", Duration::FromMinutes(-30),
+         "2027-02-28T23:40:00.0000000+00:00"},
         {"2027-12-31T23:45:00.0000000-03:30", Duration::FromMinutes(30), "2028-01-01T00:15:00.0000000-03:30"},
         {"2027-01-31T10:00:00.0000000+00:00", Duration::FromDays(30), "2027-03-02T10:00:00.0000000+00:00"},
     };
@@ -196,4 +198,4 @@ TEST(DateTime, OutOfRangeValuesThrowOutOfRange) {
     EXPECT_THROW(DateTime().AddTicks(-1), std::out_of_range);
 }
 
-}  // namespace
+} // namespace

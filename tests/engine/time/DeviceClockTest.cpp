@@ -20,7 +20,8 @@ TEST(DeviceClock, FixedClockMovesOnlyByTickAndAdvance) {
     EXPECT_TRUE(clock.IsFixed());
     EXPECT_TRUE(clock.Now().EqualsExact(Start));
 
-    for (int frame = 0; frame < 3600; ++frame) clock.Tick(0.5);
+    for (int frame = 0; frame < 3600; ++frame)
+        clock.Tick(0.5);
     EXPECT_EQ(clock.Now().ToRoundTripString(), "2028-01-01T00:29:00.0000000+03:00");
 
     clock.Advance(Duration::FromMinutes(30));
@@ -56,25 +57,28 @@ TEST(DeviceClock, RealClockIgnoresTicksAndShiftsByAdvance) {
 
 // Sets TZ for one test and puts the old value back.
 class ZoneScope {
-public:
+  public:
     explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) _old = old;
+        if (const char* old = std::getenv("TZ"))
+            _old = old;
         setenv("TZ", zone, 1);
         tzset();
     }
     ~ZoneScope() {
-        if (_old) setenv("TZ", _old->c_str(), 1);
-        else unsetenv("TZ");
+        if (_old)
+            setenv("TZ", _old->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
-private:
+  private:
     std::optional<std::string> _old;
 };
 
 TEST(DeviceClock, SystemNowCarriesTheLocalZoneOffset) {
     struct Case {
-        const char* zone;  // POSIX form: the sign is west of Greenwich
+        const char* zone; // POSIX form: the sign is west of Greenwich
         int offsetMinutes;
     } cases[] = {{"UTC0", 0}, {"MSK-3", 180}, {"NPT-5:45", 345}, {"NST3:30", -210}, {"EST5", -300}};
     for (const Case& c : cases) {
@@ -86,6 +90,8 @@ TEST(DeviceClock, SystemNowCarriesTheLocalZoneOffset) {
     }
 }
 
-TEST(DeviceClock, MainIsOneClockForTheProcess) { EXPECT_EQ(&DeviceClock::Main(), &DeviceClock::Main()); }
+TEST(DeviceClock, MainIsOneClockForTheProcess) {
+    EXPECT_EQ(&DeviceClock::Main(), &DeviceClock::Main());
+}
 
-}  // namespace
+} // namespace

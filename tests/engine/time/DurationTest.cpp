@@ -61,4 +61,4 @@ TEST(Duration, ArithmeticAndOrdering) {
     EXPECT_LT(-Duration::FromTicks(1), Duration::Zero());
 }
 
-}  // namespace
+} // namespace

@@ -25,7 +25,7 @@ namespace {
 constexpr float Tick = 1.0f / 64;
 
 class AnimationTweens : public ::testing::Test {
-protected:
+  protected:
     AnimationTweens() {
         RegisterGraphicsComponents();
         RegisterUiComponents();
@@ -46,7 +46,7 @@ protected:
     TweenRunner& tweens = t.world->Tweens();
 };
 
-}  // namespace
+} // namespace
 
 // T11, T13: the box's frames cross-fade step by step at d * i; the sequence runs at the
 // animation speed, so a step lasts transition / speed / speed of real time.
@@ -103,14 +103,16 @@ TEST_F(AnimationTweens, T12ReversePlayFadesTheFramesOutFromTheLast) {
     for (int k = 0; k < n; ++k) {
         const int j = n - 1 - k;
         seq.Insert(d * k, tween::Fade(tweens, *frames[j], 0, d));
-        if (j > 0) seq.Insert(d * k, tween::Fade(tweens, *frames[j - 1], 1, d));
+        if (j > 0)
+            seq.Insert(d * k, tween::Fade(tweens, *frames[j - 1], 1, d));
     }
     seq.OnComplete([&] { completed = true; });
     Play(d);
     EXPECT_NEAR(frames[2]->GetColor().a, 0, 1e-5f);
     EXPECT_NEAR(frames[1]->GetColor().a, 1, 1e-5f);
     Play(2 * d);
-    for (SpriteRenderer* f : frames) EXPECT_FLOAT_EQ(f->GetColor().a, 0);
+    for (SpriteRenderer* f : frames)
+        EXPECT_FLOAT_EQ(f->GetColor().a, 0);
     EXPECT_TRUE(completed);
 }
 
@@ -120,7 +122,9 @@ TEST_F(AnimationTweens, T14T15FloatingBobsUntilEveryTweenOfItsTransformIsKilled)
     Transform& self = t.world->CreateObject("Cloud")->GetTransform();
     self.SetPosition({0, 2, 0});
     self.SetRotationZ(10);
-    tween::MoveY(tweens, self, self.Position().y + 1, 2).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    tween::MoveY(tweens, self, self.Position().y + 1, 2)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
     Play(2);
     EXPECT_NEAR(self.Position().y, 3, 1e-4f);
     Play(1);

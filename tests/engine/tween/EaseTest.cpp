@@ -94,8 +94,9 @@ TEST(Ease, EaseFieldReadsFromDataByNameAndRefusesUnknownOnes) {
         tuning.Fields(badReader);
         FAIL() << "no error";
     } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("data/DataSettings.json: DataSettings, field '_returnEase': unknown value "
-                                             "\"OutBounce\""),
+        EXPECT_NE(std::string(e.what()).find(
+                      "data/DataSettings.json: DataSettings, field '_returnEase': unknown value "
+                      "\"OutBounce\""),
                   std::string::npos)
             << e.what();
     }

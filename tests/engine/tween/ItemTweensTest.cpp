@@ -23,7 +23,7 @@ void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
 }
 
 class ItemTweens : public ::testing::Test {
-protected:
+  protected:
     ItemTweens() {
         RegisterGraphicsComponents();
         item = &t.world->CreateObject("Item")->GetTransform();
@@ -36,13 +36,15 @@ protected:
     Transform* item = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 // T1: released from the box, the item jumps onto its landing point; the end of the jump starts its float.
 TEST_F(ItemTweens, T1JumpRisesByItsPowerLandsAndCallsTheEndOfTheJump) {
     item->SetPosition({0, 0, -1});
     int ended = 0;
-    tween::Jump(tweens, *item, {0.5f, 2, -1}, 0.5f, 1, 0.5f).SetEase(Ease::OutQuad).OnComplete([&] { ++ended; });
+    tween::Jump(tweens, *item, {0.5f, 2, -1}, 0.5f, 1, 0.5f).SetEase(Ease::OutQuad).OnComplete([&] {
+        ++ended;
+    });
     Play(0.25f);
     // OutQuad at half time is 0.75 of the way: on the line at y 1.5, plus 4 * 0.75 * 0.25 of the power.
     ExpectVec(item->Position(), {0.375f, 1.5f + 0.375f, -1});
@@ -56,7 +58,8 @@ TEST_F(ItemTweens, T1JumpRisesByItsPowerLandsAndCallsTheEndOfTheJump) {
 TEST_F(ItemTweens, T2FloatGoesUpAndDownEndlesslyUntilItsHandleIsKilled) {
     item->SetPosition({1, 1, 0});
     bool completed = false;
-    TweenHandle floatTween = tween::MoveY(tweens, *item, 1.02f, 1).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    TweenHandle floatTween =
+        tween::MoveY(tweens, *item, 1.02f, 1).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     floatTween.OnComplete([&] { completed = true; });
     Play(0.5f);
     EXPECT_NEAR(item->Position().y, 1.01f, 1e-5f);
@@ -78,7 +81,7 @@ TEST_F(ItemTweens, T3T4TiltAndUntiltTurnTheShortestWay) {
     item->SetRotationZ(350);
     tween::RotateZ(tweens, *item, 15, 0.1f);
     Play(0.05f);
-    EXPECT_NEAR(item->RotationZ(), -10 + 25 * 0.75f, 1e-3f);  // the default ease (OutQuad) at half time
+    EXPECT_NEAR(item->RotationZ(), -10 + 25 * 0.75f, 1e-3f); // the default ease (OutQuad) at half time
     Play(0.05f);
     EXPECT_NEAR(item->RotationZ(), 15, 1e-4f);
     tween::RotateZ(tweens, *item, 0, 0.1f);
@@ -145,7 +148,9 @@ TEST_F(ItemTweens, T9T10HighlightAndDimDriveEveryChannelAndTheDimSwitchesTheRend
     Play(0.2f);
     EXPECT_EQ(renderer->GetColor(), highlight.ToColor());
 
-    tween::ColorTo(tweens, *renderer, {1, 1, 1, 0}, 0.2f).OnComplete([renderer] { renderer->SetEnabled(false); });
+    tween::ColorTo(tweens, *renderer, {1, 1, 1, 0}, 0.2f).OnComplete([renderer] {
+        renderer->SetEnabled(false);
+    });
     Play(0.1f);
     tween::ColorTo(tweens, *renderer, highlight.ToColor(), 0.2f);
     Play(0.1f);

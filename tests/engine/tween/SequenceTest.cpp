@@ -266,7 +266,7 @@ TEST(Sequence, NestedSequenceAndDelayedStepPlayOnTheOuterClock) {
     runner.Update(1.5f);
     EXPECT_NEAR(b.value, 5, 1e-5);
     runner.Update(1);
-    EXPECT_EQ(c.value, 0);  // still in its delay
+    EXPECT_EQ(c.value, 0); // still in its delay
     runner.Update(0.5f);
     EXPECT_NEAR(c.value, 5, 1e-5);
     EXPECT_TRUE(inner.IsActive());

@@ -17,7 +17,7 @@ struct GroupSetting {
 };
 
 class CanvasGroupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterUiComponents(); }
 
     // Root -> Middle -> Leaf, each with the group the case gives it.
@@ -25,7 +25,8 @@ protected:
         GameObject* parent = nullptr;
         for (const GroupSetting& s : settings) {
             parent = world.CreateObject("Node", parent);
-            if (!s.present) continue;
+            if (!s.present)
+                continue;
             CanvasGroup* group = parent->AddComponent<CanvasGroup>();
             group->SetAlpha(s.alpha);
             group->SetInteractable(s.interactable);
@@ -75,5 +76,5 @@ TEST_F(CanvasGroupTest, AlphaIsClampedToTheUnitRange) {
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -18,7 +18,7 @@ namespace {
 
 // Every image covers the screen's centre unless a test moves it.
 class GraphicRaycasterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterUiComponents(); }
 
     GameObject* MakeCanvas(const char* name, int order) {
@@ -37,7 +37,8 @@ protected:
         std::vector<GameObject*> found;
         GraphicRaycaster::Raycast(world, point, found);
         std::vector<std::string> names;
-        for (GameObject* o : found) names.push_back(o->Name());
+        for (GameObject* o : found)
+            names.push_back(o->Name());
         return names;
     }
 
@@ -89,5 +90,5 @@ TEST_F(GraphicRaycasterTest, DisabledAndInactiveCanvasesAreNotHit) {
     EXPECT_EQ(Hits(), Names{});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

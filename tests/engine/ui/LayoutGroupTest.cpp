@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "UiBed.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiBed.h"
 
 namespace engine {
 namespace {
@@ -23,13 +23,14 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 // A 300 x 200 panel centred on the screen: its top-left corner is at (120, 380).
 class LayoutGroupTest : public ::testing::Test {
-protected:
+  protected:
     LayoutGroupTest() { panel = bed.Rect("Panel", nullptr, {300, 200}); }
 
     std::vector<RectTransform*> Children(const std::vector<Vec2>& sizes) {
         std::vector<RectTransform*> out;
         for (std::size_t i = 0; i < sizes.size(); ++i)
-            out.push_back(bed.Rect(("Child" + std::to_string(i)).c_str(), &panel->Owner(), sizes[i], {400, 400}));
+            out.push_back(
+                bed.Rect(("Child" + std::to_string(i)).c_str(), &panel->Owner(), sizes[i], {400, 400}));
         return out;
     }
     void ExpectAt(const std::vector<RectTransform*>& children, const std::vector<Vec2>& offsets) {
@@ -67,14 +68,17 @@ TEST_F(LayoutGroupTest, RowsAndColumnsPackChildrenByTheirSizesPlacedByTheAlignme
         for (Vec2 size : {Vec2{50, 20}, Vec2{60, 40}, Vec2{30, 30}})
             children.push_back(fresh.Rect("Child", &panel->Owner(), size, {400, 400}));
         HorizontalOrVerticalLayoutGroup* group = nullptr;
-        if (c.vertical) group = panel->Owner().AddComponent<VerticalLayoutGroup>();
-        else group = panel->Owner().AddComponent<HorizontalLayoutGroup>();
+        if (c.vertical)
+            group = panel->Owner().AddComponent<VerticalLayoutGroup>();
+        else
+            group = panel->Owner().AddComponent<HorizontalLayoutGroup>();
         group->SetPadding({5, 15, 7, 13});
         group->SetSpacing(10);
         group->SetChildAlignment(c.alignment);
         group->Layout();
         ExpectAt(children, c.offsets);
-        for (RectTransform* child : children) EXPECT_EQ(child->Size(), child->SizeDelta()) << "sizes are kept";
+        for (RectTransform* child : children)
+            EXPECT_EQ(child->Size(), child->SizeDelta()) << "sizes are kept";
     }
 }
 
@@ -90,7 +94,8 @@ TEST_F(LayoutGroupTest, ControlledSizesShareTheRowAndFillAcrossIt) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(i);
         ExpectNear(children[i]->Size(), {share, 180});
-        ExpectNear(UiBed::TopLeft(*children[i]) - Vec2{120, 380}, {5 + static_cast<float>(i) * (share + 10), 7});
+        ExpectNear(UiBed::TopLeft(*children[i]) - Vec2{120, 380},
+                   {5 + static_cast<float>(i) * (share + 10), 7});
     }
 }
 
@@ -104,15 +109,30 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheStartCornerAndSizesEveryCell) {
     };
     // Cells 60 x 40, spacing (10, 5); five children.
     const Case cases[] = {
-        {"two columns", GridConstraint::FixedColumnCount, 2, GridCorner::UpperLeft,
+        {"two columns",
+         GridConstraint::FixedColumnCount,
+         2,
+         GridCorner::UpperLeft,
          {{0, 0}, {70, 0}, {0, 45}, {70, 45}, {0, 90}}},
-        {"two columns from the lower right", GridConstraint::FixedColumnCount, 2, GridCorner::LowerRight,
+        {"two columns from the lower right",
+         GridConstraint::FixedColumnCount,
+         2,
+         GridCorner::LowerRight,
          {{70, 90}, {0, 90}, {70, 45}, {0, 45}, {70, 0}}},
-        {"two rows", GridConstraint::FixedRowCount, 2, GridCorner::UpperLeft,
+        {"two rows",
+         GridConstraint::FixedRowCount,
+         2,
+         GridCorner::UpperLeft,
          {{0, 0}, {70, 0}, {140, 0}, {0, 45}, {70, 45}}},
-        {"as many columns as fit 300", GridConstraint::Flexible, 0, GridCorner::UpperLeft,
+        {"as many columns as fit 300",
+         GridConstraint::Flexible,
+         0,
+         GridCorner::UpperLeft,
          {{0, 0}, {70, 0}, {140, 0}, {210, 0}, {0, 45}}},
-        {"a count below one is one", GridConstraint::FixedColumnCount, 0, GridCorner::UpperLeft,
+        {"a count below one is one",
+         GridConstraint::FixedColumnCount,
+         0,
+         GridCorner::UpperLeft,
          {{0, 0}, {0, 45}, {0, 90}, {0, 135}, {0, 180}}},
     };
     for (const Case& c : cases) {
@@ -120,7 +140,8 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheStartCornerAndSizesEveryCell) {
         UiBed fresh;
         panel = fresh.Rect("Panel", nullptr, {300, 200});
         std::vector<RectTransform*> children;
-        for (int i = 0; i < 5; ++i) children.push_back(fresh.Rect("Cell", &panel->Owner(), {10, 10}, {400, 400}));
+        for (int i = 0; i < 5; ++i)
+            children.push_back(fresh.Rect("Cell", &panel->Owner(), {10, 10}, {400, 400}));
         auto* grid = panel->Owner().AddComponent<GridLayoutGroup>();
         grid->SetCellSize({60, 40});
         grid->SetSpacing({10, 5});
@@ -129,7 +150,8 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheStartCornerAndSizesEveryCell) {
         grid->SetStartCorner(c.corner);
         grid->Layout();
         ExpectAt(children, c.offsets);
-        for (RectTransform* child : children) ExpectNear(child->Size(), {60, 40});
+        for (RectTransform* child : children)
+            ExpectNear(child->Size(), {60, 40});
     }
 }
 
@@ -181,7 +203,7 @@ TEST_F(LayoutGroupTest, EachFramePutsBackWhatMovedAndFollowsResizesAndDestroys) 
     group->SetEnabled(false);
     children[0]->SetAnchoredPosition({0, 0});
     bed.t.Frames(1);
-    ExpectNear(children[0]->AnchoredPosition(), {0, 0});  // a disabled group leaves them alone
+    ExpectNear(children[0]->AnchoredPosition(), {0, 0}); // a disabled group leaves them alone
 }
 
 TEST_F(LayoutGroupTest, OnAWorldSpaceCanvasTheTopIsTheHighY) {
@@ -201,7 +223,9 @@ TEST_F(LayoutGroupTest, OnAWorldSpaceCanvasTheTopIsTheHighY) {
 
 TEST(LayoutGroupScene, ALoadedSceneIsLaidOutBeforeItsFirstFrame) {
     UiBed bed;
-    bed.t.Load("Map", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
+    bed.t.Load(
+        "Map",
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
         "children": [{"name": "Grid", "components": [
             {"type": "RectTransform", "fields": {"sizeDelta": [300, 10], "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                                  "pivot": [0.5, 0]}},
@@ -220,5 +244,5 @@ TEST(LayoutGroupScene, ALoadedSceneIsLaidOutBeforeItsFirstFrame) {
     ExpectNear(UiBed::TopLeft(*grid->Find("D")->GetComponent<RectTransform>()), {120, 5 + 60});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

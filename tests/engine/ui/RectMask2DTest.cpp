@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "UiBed.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "UiBed.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ using ui_test::UiBed;
 // An outer mask 300 x 200 (top-left (120, 380)) holding an inner one shifted right by 200,
 // each with an image the size of its rect; a loose image outside both.
 class RectMask2DTest : public ::testing::Test {
-protected:
+  protected:
     RectMask2DTest() {
         outer = bed.Rect("Outer", nullptr, {300, 200});
         outer->Owner().AddComponent<Image>();
@@ -36,7 +36,8 @@ protected:
         std::vector<GameObject*> found;
         GraphicRaycaster::Raycast(*bed.t.world, point, found);
         std::vector<std::string> names;
-        for (GameObject* o : found) names.push_back(o->Name());
+        for (GameObject* o : found)
+            names.push_back(o->Name());
         return names;
     }
 
@@ -80,5 +81,5 @@ TEST_F(RectMask2DTest, DrawingIsClippedToTheOverlapOfTheMasksAbove) {
     EXPECT_EQ(render.List().Commands().size(), 2u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -27,7 +27,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 }
 
 class RectTransformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterUiComponents();
         RegisterGraphicsComponents();
@@ -177,7 +177,7 @@ TEST_F(RectTransformTest, WorldSpaceCanvasesAreSeenThroughTheCamera) {
 
     Vec3 c[4];
     sign.GetWorldCorners(c);
-    ExpectNear(c[0].XY(), {-1, -0.5f});  // bottom-left is the minimum corner in the world
+    ExpectNear(c[0].XY(), {-1, -0.5f}); // bottom-left is the minimum corner in the world
     ExpectNear(c[2].XY(), {1, 0.5f});
 
     Vec2 local;
@@ -212,5 +212,5 @@ TEST_F(RectTransformTest, DataLayoutAppliesWhenCreatedOrFirstAskedAndCopiesStart
     EXPECT_TRUE(t.errors.empty());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 class ScreenPointTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterGraphicsComponents();
         RegisterUiComponents();
@@ -60,5 +60,5 @@ TEST_F(ScreenPointTest, UiObjectsShowAtTheCentreOfTheirRect) {
     EXPECT_EQ(ScreenPoint::Of(*button), std::nullopt);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

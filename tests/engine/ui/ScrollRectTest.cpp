@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UiBed.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerTestBed.h"
-#include "UiBed.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,7 @@ using ui_test::UiBed;
 // A 300 x 200 view (top-left (120, 380)) over a column of five 300 x 100 buttons: the content
 // is 500 tall, its top on the view's top, so it scrolls 300 at most.
 class ScrollRectTest : public ::testing::Test {
-protected:
+  protected:
     ScrollRectTest() {
         view = bed.Rect("View", nullptr, {300, 200});
         view->Owner().AddComponent<Image>()->SetColor({0, 0, 0, 0});
@@ -38,7 +38,8 @@ protected:
         content->SetAnchoredPosition({0, 0});
         content->Owner().AddComponent<VerticalLayoutGroup>();
         for (int i = 0; i < 5; ++i) {
-            RectTransform* button = bed.Rect(("Button" + std::to_string(i)).c_str(), &content->Owner(), {300, 100});
+            RectTransform* button =
+                bed.Rect(("Button" + std::to_string(i)).c_str(), &content->Owner(), {300, 100});
             button->Owner().AddComponent<Image>();
             pointer_test::AddProbe<ClickProbe>(&button->Owner(), "Button" + std::to_string(i));
         }
@@ -102,10 +103,10 @@ TEST_F(ScrollRectTest, AContentThatShrinksIsPutBackAndOneNoTallerThanTheViewKeep
 }
 
 TEST_F(ScrollRectTest, WhatScrolledOutOfTheMaskedViewCannotBeTapped) {
-    Tap({270, 700});  // over Button3, below the view
+    Tap({270, 700}); // over Button3, below the view
     EXPECT_EQ(Take(), Lines{});
     scroll->ScrollBy({0, -300});
-    Tap({270, 540});  // Button4 has come into the view
+    Tap({270, 540}); // Button4 has come into the view
     EXPECT_EQ(Take(), Lines{"Button4.Click"});
 }
 
@@ -143,5 +144,5 @@ TEST_F(ScrollRectTest, AFittedGridOfCopiesScrollsOverAllOfThemAndStopsAtTheLast)
     EXPECT_EQ(Take(), Lines{"Level12.Click"});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

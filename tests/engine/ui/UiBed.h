@@ -39,4 +39,4 @@ struct UiBed {
     engine::GameObject* canvas = nullptr;
 };
 
-}  // namespace ui_test
+} // namespace ui_test

@@ -17,13 +17,15 @@ namespace {
 
 // What scene data binds the arrivals to.
 class StarCounter : public Component {
-public:
+  public:
     int stars = 0;
-    void Methods(MethodList& m) override { m.Add("AddStar", [this] { ++stars; }); }
+    void Methods(MethodList& m) override {
+        m.Add("AddStar", [this] { ++stars; });
+    }
 };
 
 class UiParticleBurstTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterUiComponents();
         ComponentRegistry::Register<StarCounter>("StarCounter");
@@ -81,7 +83,8 @@ TEST_F(UiParticleBurstTest, WithoutAnAttractorTheBurstFadesAndCountsNothing) {
     RenderSystem system(*t.world, false);
     t.Frames(1, 0.5f);
     system.Build();
-    for (const DrawCommand& c : system.List().Commands()) EXPECT_LT(c.color.a, 1);
+    for (const DrawCommand& c : system.List().Commands())
+        EXPECT_LT(c.color.a, 1);
     t.Frames(1, 0.6f);
     EXPECT_FALSE(burst->IsPlaying());
     EXPECT_EQ(counter->stars, 0);
@@ -114,7 +117,7 @@ TEST_F(UiParticleBurstTest, StopDropsTheParticlesAndPlayStartsAFreshBurst) {
 // What scene data binds a burst's start to: notes how many particles were live and how far
 // the first had got when it heard.
 class PlayCounter : public Component {
-public:
+  public:
     std::vector<int> liveAtPlay;
     std::vector<bool> stillAtStart;
     void Methods(MethodList& m) override {
@@ -142,7 +145,8 @@ TEST(UiParticleBurstPlay, OnPlayIsRaisedOncePerStartBeforeAnyParticleMovesWhatev
         t.Load("Hud", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
               {"name": "Counter", "components": [{"type": "PlayCounter"}]},
               {"name": "Burst", "components": [{"type": "UiParticleBurst", "fields": {"count": )" +
-                          std::to_string(c.count) + R"(, "playOnAwake": )" + (c.playOnAwake ? "true" : "false") +
+                          std::to_string(c.count) + R"(, "playOnAwake": )" +
+                          (c.playOnAwake ? "true" : "false") +
                           R"(, "onPlay": [{"target": "Canvas/Counter", "method": "Played"}]}}]}]}]})");
         auto* counter = t.world->ActiveScene().Find("Canvas/Counter")->GetComponent<PlayCounter>();
         auto* burst = t.world->ActiveScene().Find("Canvas/Burst")->GetComponent<UiParticleBurst>();
@@ -179,5 +183,5 @@ TEST(UiParticleBurstPlay, OnPlayIsRaisedOncePerStartBeforeAnyParticleMovesWhatev
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -16,13 +16,14 @@ namespace {
 
 // The widgets as the tweens of the game drive them: fades, colour changes, zooms.
 class WidgetTweensTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterGraphicsComponents();
         RegisterUiComponents();
     }
     void Frames(int n, float dt) {
-        for (int i = 0; i < n; ++i) world.Step(dt);
+        for (int i = 0; i < n; ++i)
+            world.Step(dt);
     }
 
     World world;
@@ -69,7 +70,7 @@ TEST_F(WidgetTweensTest, TheSamplePulseFadesItsGroupThereAndBackWhileEnabled) {
     GameObject* panel = world.CreateObject("Panel");
     auto* group = panel->AddComponent<CanvasGroup>();
     auto* pulse = panel->AddComponent<TweenAlphaLoop>();
-    Frames(2, 0.5f);  // one way takes the default second
+    Frames(2, 0.5f); // one way takes the default second
     EXPECT_NEAR(group->Alpha(), 0.25f, 1e-4f);
     Frames(2, 0.5f);
     EXPECT_NEAR(group->Alpha(), 1, 1e-4f);
@@ -79,5 +80,5 @@ TEST_F(WidgetTweensTest, TheSamplePulseFadesItsGroupThereAndBackWhileEnabled) {
     EXPECT_NEAR(group->Alpha(), 1, 1e-4f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -28,15 +28,15 @@ int RunGame(const support::TempDir& dir, const std::string& name, const std::str
 }
 
 class GameStartPointRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Log::SetStderr(false); }
     void TearDown() override { engine::Log::SetStderr(true); }
     support::TempDir _dir;
 };
 
 TEST_F(GameStartPointRunTest, RunsThatQuitDuringStartUpLeaveNothingToResumeInTheNextRun) {
-    const char* scripts[] = {"quit\n", "wait-frames 1\n", "wait-frames 2\nquit\n", "wait-frames 3\n",
-                             "wait-frames 5\n", "wait-scene Game 30\nquit\n"};
+    const char* scripts[] = {"quit\n",          "wait-frames 1\n", "wait-frames 2\nquit\n",
+                             "wait-frames 3\n", "wait-frames 5\n", "wait-scene Game 30\nquit\n"};
     int run = 0;
     for (int round = 0; round < 2; ++round) {
         for (const char* script : scripts) {
@@ -48,7 +48,8 @@ TEST_F(GameStartPointRunTest, RunsThatQuitDuringStartUpLeaveNothingToResumeInThe
             ++run;
         }
     }
-    EXPECT_EQ(RunGame(_dir, "last", "wait-scene Game 30\nquit\n", "shared"), 0) << "the last run still starts";
+    EXPECT_EQ(RunGame(_dir, "last", "wait-scene Game 30\nquit\n", "shared"), 0)
+        << "the last run still starts";
 }
 
-}  // namespace
+} // namespace

@@ -284,9 +284,10 @@ TEST(GameStartPoint, AFailedSignInOrLoadEndsTheRunWithAMessageAndOpensNothing) {
         engine::CloudCall call;
         const char* name;
     };
-    for (const Case& c : {Case{engine::CloudCall::InitializeServices, "services"},
-                          Case{engine::CloudCall::SignInAnonymously, "sign-in"}, Case{engine::CloudCall::Load, "load"},
-                          Case{engine::CloudCall::Save, "the new player's first save"}}) {
+    for (const Case& c :
+         {Case{engine::CloudCall::InitializeServices, "services"},
+          Case{engine::CloudCall::SignInAnonymously, "sign-in"}, Case{engine::CloudCall::Load, "load"},
+          Case{engine::CloudCall::Save, "the new player's first save"}}) {
         SCOPED_TRACE(c.name);
         StartUp s;
         s.cloud.Faults().FailNext(c.call, 1, "no network");

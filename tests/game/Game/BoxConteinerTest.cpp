@@ -57,8 +57,12 @@ TEST_F(BoxConteinerTest, TapsOpenReleaseInOrderThenCloseForGood) {
         bool open;
         bool active;
     } taps[] = {
-        {{}, true, true},           {{"Spawn Cup"}, true, true}, {{"Spawn Book"}, true, true},
-        {{"Spawn Lamp"}, true, true}, {{}, true, false},         {{}, true, false},
+        {{}, true, true},
+        {{"Spawn Cup"}, true, true},
+        {{"Spawn Book"}, true, true},
+        {{"Spawn Lamp"}, true, true},
+        {{}, true, false},
+        {{}, true, false},
     };
     for (std::size_t i = 0; i < std::size(taps); ++i) {
         SCOPED_TRACE("tap " + std::to_string(i + 1));
@@ -129,8 +133,9 @@ TEST_F(BoxConteinerTest, NextItemsAreTheReleasedUnplacedOnesThenTheBoxsInRelease
         int count;
         Strings expected;
     } cases[] = {
-        {1, 3, {"A", "B", "C"}}, {0, 3, {"A", "B", "C"}}, {3, 3, {"A", "B", "C"}}, {3, 2, {"A", "B"}},
-        {2, 5, {"A", "B", "C", "D", "E"}}, {0, 0, {}}, {4, 1, {"A"}},
+        {1, 3, {"A", "B", "C"}}, {0, 3, {"A", "B", "C"}},           {3, 3, {"A", "B", "C"}},
+        {3, 2, {"A", "B"}},      {2, 5, {"A", "B", "C", "D", "E"}}, {0, 0, {}},
+        {4, 1, {"A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.released) + " released, count " + std::to_string(c.count));
@@ -242,7 +247,8 @@ TEST_F(BoxConteinerTest, TheOpeningTapPlaysTheAnimationForwardsAndTheClosingTapB
     replace(R"("children": [{"name": "Items")",
             R"("children": [{"name": "Animation", "components": [{"type": "SpriteAnimation", "fields": {
                  "_iSpriteElement": ["Box/Animation/Closed", "Box/Animation/Open"], "_transitionDuration": 0.1}}],
-               "children": [)" + frame("Closed") + "," + frame("Open") + R"(]}, {"name": "Items")");
+               "children": [)" +
+                frame("Closed") + "," + frame("Open") + R"(]}, {"name": "Items")");
     Open(level);
     engine::GameObject& animation = *LiveLevel().Owner().Find("Box/Animation");
     const auto alpha = [&animation](const char* frameName) {

@@ -116,7 +116,8 @@ inline std::string ItemJson(const ItemSpec& item) {
         {"type": "SpriteRenderer", "fields": {"sortingOrder": 2}},
         {"type": "Rigidbody2D"},
         {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
-        {"type": "Item", "fields": {"_name": ")" + item.name + R"(Label"}}]})";
+        {"type": "Item", "fields": {"_name": ")" +
+           item.name + R"(Label"}}]})";
 }
 
 inline std::string PlaceJson(const std::string& name, float x, float y, const std::string& extra = "") {
@@ -124,7 +125,8 @@ inline std::string PlaceJson(const std::string& name, float x, float y, const st
            std::to_string(y) + R"(, 0]}, "components": [
         {"type": "SpriteRenderer", "fields": {"color": [0.5, 0.5, 0.5, 1]}},
         {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 1]}},
-        {"type": "ItemPlace")" + extra + "}]}";
+        {"type": "ItemPlace")" +
+           extra + "}]}";
 }
 
 // A level (number 7) whose box at (0, 0) holds `items` in release order, each with a place.
@@ -168,7 +170,8 @@ inline std::string SceneJson(const std::string& settings) {
       {"name": "Camera", "transform": {"position": [0, 0, -10]},
        "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "mainCamera": true}}]},
       {"name": "Loader", "components": [{"type": "OnLoadScene"}]},
-      {"name": "Settings", "components": [{"type": "DataSettingStorage", "fields": {"_dataSettings": ")" + settings + R"("}}]},
+      {"name": "Settings", "components": [{"type": "DataSettingStorage", "fields": {"_dataSettings": ")" +
+           settings + R"("}}]},
       {"name": "Scope", "components": [{"type": "BoxItemsBed.Installer",
          "fields": {"_onLoadScene": "Loader", "_soundsStorage": "Sounds", "_settings": "Settings"}}]},
       {"name": "Holder", "components": [{"type": "GameLevelConteinerDI"}]},
@@ -207,7 +210,8 @@ class BoxItemsBed : public ::testing::Test {
         input.SetTouchSupported(true);
         Events().clear();
         OnComplete() = nullptr;
-        w.t.Load("Initialize", R"({"objects": [{"name": "Reporter", "components": [{"type": "AnalyticsSystem"}]}]})");
+        w.t.Load("Initialize",
+                 R"({"objects": [{"name": "Reporter", "components": [{"type": "AnalyticsSystem"}]}]})");
     }
     ~BoxItemsBed() override { OnComplete() = nullptr; }
 

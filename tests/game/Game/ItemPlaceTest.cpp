@@ -34,7 +34,9 @@ class ItemPlaceTest : public BoxItemsBed {
     engine::SpriteRenderer& Renderer(const std::string& place) {
         return *LiveLevel().Owner().Find("Places/" + place)->GetComponent<engine::SpriteRenderer>();
     }
-    static engine::Collider2D& ColliderOf(game::Item& item) { return *item.GetComponent<engine::Collider2D>(); }
+    static engine::Collider2D& ColliderOf(game::Item& item) {
+        return *item.GetComponent<engine::Collider2D>();
+    }
     static void MoveTo(game::Item& item, float x, float y) {
         engine::TweenRunner& tweens = item.GetWorld().Tweens();
         tweens.KillTweensOf(item.GetTransform());
@@ -90,8 +92,8 @@ TEST_F(ItemPlaceTest, ADropSnapsExactlyWhenItsCoverageReachesTheThreshold) {
     } cases[] = {{"80", 4, true}, {"100", 4, true}, {"80", 4.6f, false}, {"0", 4.6f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.threshold) + " at x " + std::to_string(c.dropX));
-        const std::string place = PlaceJson("Cup", 4, 4, R"(, "fields": {"_overlapPercentagePercent": )" +
-                                                             std::string(c.threshold) + "}");
+        const std::string place = PlaceJson(
+            "Cup", 4, 4, R"(, "fields": {"_overlapPercentagePercent": )" + std::string(c.threshold) + "}");
         Open(LevelJson({{"Cup", 4, 4}}, "", place));
         engine::Random::Global().SetSeed(3);
         game::Item& cup = Release("Cup");
@@ -195,7 +197,8 @@ TEST_F(ItemPlaceTest, APlaceDimmedAsItsItemLandsStillHidesOnceEnded) {
 }
 
 TEST_F(ItemPlaceTest, LookUpsFindTheFirstPlaceOfTheNameAndFailOnceItIsFilled) {
-    const std::string places = PlaceJson("Cup", 4, 4) + "," + PlaceJson("Cup", -4, 4) + R"(, {"name": "Bare"})";
+    const std::string places =
+        PlaceJson("Cup", 4, 4) + "," + PlaceJson("Cup", -4, 4) + R"(, {"name": "Bare"})";
     Open(LevelJson({{"Cup", 4, 4}}, ItemJson({"Cup"}) + "," + ItemJson({"Vase"}), places));
     ASSERT_EQ(Places().Items().size(), 2u);
     game::ItemPlace* first = Places().Items()[0].Get();
@@ -223,8 +226,9 @@ TEST_F(ItemPlaceTest, LookUpsFindTheFirstPlaceOfTheNameAndFailOnceItIsFilled) {
     game::EventBusSystem::EventBus::RaiseEvent<game::IItemsPlaceConteiner>(
         [&answer, &vase](game::IItemsPlaceConteiner& c) { answer = c.GetItemPlace(&vase); });
     EXPECT_EQ(answer, &*Places().Items()[1]); // the failed handler left the raiser's value alone
-    EXPECT_TRUE(w.Logged("EventBus.RaiseEvent<game::IItemsPlaceConteiner>: MissingArgumentError: Value cannot be "
-                         "null. (Parameter 'currentItemPlace')"));
+    EXPECT_TRUE(
+        w.Logged("EventBus.RaiseEvent<game::IItemsPlaceConteiner>: MissingArgumentError: Value cannot be "
+                 "null. (Parameter 'currentItemPlace')"));
 }
 
 TEST_F(ItemPlaceTest, ThePolygonAreaIsTheShoelaceSum) {

@@ -211,7 +211,7 @@ TEST_F(ItemTest, TakingAnItemAgainRightAfterAWrongDropLeavesItWithTheFinger) {
     game::Item& cup = ReleaseCup();
     Seconds(0.6f);
     DragTo(cup, 0, -3);
-    Frames(1);  // the settling move has just begun
+    Frames(1); // the settling move has just begun
     TouchAt(0, -3);
     cup.OnPointerDown({});
     TouchAt(2, 1);

@@ -39,8 +39,10 @@ std::string Level(const std::string& items, const std::string& places,
       "children": [
         {"name": "Box", "components": [{"type": "BoxCollider2D"}, {"type": "BoxConteiner", "fields": {)" +
            boxFields + R"(}}],
-         "children": [{"name": "Items", "children": [)" + items + R"(]}]},
-        {"name": "Places", "components": [{"type": "ItemsPlaceConteiner"}], "children": [)" + places + "]}]}}";
+         "children": [{"name": "Items", "children": [)" +
+           items + R"(]}]},
+        {"name": "Places", "components": [{"type": "ItemsPlaceConteiner"}], "children": [)" +
+           places + "]}]}}";
 }
 
 class LevelTemplateValidatorTest : public ::testing::Test {
@@ -55,8 +57,9 @@ class LevelTemplateValidatorTest : public ::testing::Test {
     std::string LoadError(const std::string& level) {
         const std::string dir = "case" + std::to_string(++_case);
         w.t.files.Write(dir + "/prefabs/levels/Level5.json", level);
-        w.t.files.Write(dir + "/LevelsStorage.json", R"({"type": "LevelsFabric", "fields": {"_levels": [{"asset": ")" +
-                                                         dir + R"(/prefabs/levels/Level5.json"}]}})");
+        w.t.files.Write(dir + "/LevelsStorage.json",
+                        R"({"type": "LevelsFabric", "fields": {"_levels": [{"asset": ")" + dir +
+                            R"(/prefabs/levels/Level5.json"}]}})");
         try {
             w.t.assets.Load<game::LevelsFabric>(dir + "/LevelsStorage.json");
         } catch (const engine::DataError& e) {
@@ -72,7 +75,8 @@ class LevelTemplateValidatorTest : public ::testing::Test {
 };
 
 TEST_F(LevelTemplateValidatorTest, APlayableLevelLoads) {
-    EXPECT_EQ(LoadError(Level(Join({Item("Cup"), Item("Book")}), Join({Place("Book"), Place("Cup"), R"({"name": "Rug"})"}))),
+    EXPECT_EQ(LoadError(Level(Join({Item("Cup"), Item("Book")}),
+                              Join({Place("Book"), Place("Cup"), R"({"name": "Rug"})"}))),
               "");
 }
 
@@ -86,17 +90,18 @@ TEST_F(LevelTemplateValidatorTest, ALevelThatCannotBeFinishedIsADataErrorNamingF
         {"an empty box", Level("", ""), "Level5/Box/Items", "holds no item"},
         {"a box child without Item", Level(Join({Item("Cup"), R"({"name": "Stray"})"}), Place("Cup")),
          "Level5/Box/Items/Stray", "carries no Item"},
-        {"an item without a place", Level(Join({Item("Cup"), Item("Vase")}), Place("Cup")), "Level5/Box/Items/Vase",
-         "item 'Vase' has no place"},
-        {"a place without an item", Level(Item("Cup"), Join({Place("Cup"), Place("Lamp")})), "Level5/Places/Lamp",
-         "place 'Lamp' has no item"},
-        {"two items of one name", Level(Join({Item("Cup"), Item("Cup")}), Place("Cup")), "Level5/Box/Items/Cup",
-         "item name 'Cup' is used twice"},
-        {"two places of one name", Level(Item("Cup"), Join({Place("Cup"), Place("Cup")})), "Level5/Places/Cup",
-         "place name 'Cup' is used twice"},
+        {"an item without a place", Level(Join({Item("Cup"), Item("Vase")}), Place("Cup")),
+         "Level5/Box/Items/Vase", "item 'Vase' has no place"},
+        {"a place without an item", Level(Item("Cup"), Join({Place("Cup"), Place("Lamp")})),
+         "Level5/Places/Lamp", "place 'Lamp' has no item"},
+        {"two items of one name", Level(Join({Item("Cup"), Item("Cup")}), Place("Cup")),
+         "Level5/Box/Items/Cup", "item name 'Cup' is used twice"},
+        {"two places of one name", Level(Item("Cup"), Join({Place("Cup"), Place("Cup")})),
+         "Level5/Places/Cup", "place name 'Cup' is used twice"},
         {"names that differ by case", Level(Item("Cup"), Place("cup")), "Level5/Box/Items/Cup",
          "item 'Cup' has no place"},
-        {"a box without its item container", Level(Item("Cup"), Place("Cup"), ""), "Level5/Box", "_itemsConteiner"},
+        {"a box without its item container", Level(Item("Cup"), Place("Cup"), ""), "Level5/Box",
+         "_itemsConteiner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,8 +31,8 @@ namespace {
 
 // World units of the level view (orthographic size 13 on a 540 x 960 window).
 constexpr float HalfWidth = 13.0f * 540 / 960;
-constexpr float HudBottom = 9.5f;       // the top 130 px are the HUD
-constexpr float BoostersTop = -7.0f;    // the bottom 220 px are the booster row and the banner
+constexpr float HudBottom = 9.5f;    // the top 130 px are the HUD
+constexpr float BoostersTop = -7.0f; // the bottom 220 px are the booster row and the banner
 
 // The checkout's assets, or the folder MARROWBY_ASSETS names.
 std::string ShippedAssets() {
@@ -138,7 +138,8 @@ TEST_F(ShippedLevels, EachItemHasExactlyOnePlaceOfItsNameAndNamesAreUnique) {
         engine::GameObject* items = level->BoxConteiner()->Owner().Find("Items");
         engine::GameObject* places = &level->ItemsPlaceConteiner()->Owner();
         std::map<std::string, int> itemNames, placeNames;
-        for (std::size_t i = 0; i < items->ChildCount(); ++i) ++itemNames[items->Child(i)->Name()];
+        for (std::size_t i = 0; i < items->ChildCount(); ++i)
+            ++itemNames[items->Child(i)->Name()];
         for (std::size_t i = 0; i < places->ChildCount(); ++i) {
             const engine::GameObject* place = places->Child(i);
             SCOPED_TRACE(place->Name());
@@ -216,7 +217,8 @@ TEST_F(ShippedLevels, TheBoxOpensThroughThreeFramesAndSitsAboveTheBoosterRow) {
         SCOPED_TRACE(level->Name());
         engine::GameObject* box = &level->BoxConteiner()->Owner();
         EXPECT_NE(box->GetComponent<engine::BoxCollider2D>(), nullptr) << "taps reach the box through it";
-        EXPECT_EQ(box->GetComponent<engine::SpriteRenderer>(), nullptr) << "a closed-for-good box would stay drawn";
+        EXPECT_EQ(box->GetComponent<engine::SpriteRenderer>(), nullptr)
+            << "a closed-for-good box would stay drawn";
         engine::GameObject* frames = box->Find("Animation");
         ASSERT_NE(frames, nullptr);
         ASSERT_EQ(frames->ChildCount(), 3u);
@@ -233,4 +235,4 @@ TEST_F(ShippedLevels, TheBoxOpensThroughThreeFramesAndSitsAboveTheBoosterRow) {
     }
 }
 
-}  // namespace
+} // namespace

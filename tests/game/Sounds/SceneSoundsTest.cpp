@@ -4,9 +4,9 @@
 
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Sounds/OnStartPlaySound.h"
-#include "game/_trash/SoundEffects.h"
 #include "game/Sounds/SoundsTestScene.h"
 #include "game/_trash/ISoundEffects.h"
+#include "game/_trash/SoundEffects.h"
 
 namespace {
 

@@ -20,7 +20,8 @@ TEST(ShippedSounds, TheCatalogueHasALoadableClipForEveryKind) {
     testing_support::TestWorld t;
     engine::AssetDatabase assets(*t.world, std::getenv("MARROWBY_ASSETS"));
     auto fabric = assets.Load<game::SoundsFabric>("data/SoundsFabric.json");
-    for (int kind = 0; kind < static_cast<int>(std::size(engine::EnumNames<game::SoundsType>::Names)); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(std::size(engine::EnumNames<game::SoundsType>::Names));
+         ++kind) {
         SCOPED_TRACE(engine::EnumNames<game::SoundsType>::Names[kind]);
         // Enough seeded draws to meet every entry of a kind (at most three share one).
         engine::Random::Global().SetSeed(static_cast<unsigned>(kind) + 1);

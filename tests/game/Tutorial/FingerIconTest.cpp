@@ -16,10 +16,13 @@ using tutorial_test::TutorialBed;
 class FingerIconTest : public TutorialBed {
   protected:
     void OpenWithOffset(const std::string& offset) {
-        Open(tutorial_test::TutorialLevelTemplate(7), tutorial_test::TutorialScene(R"({"name": "Nothing"})", offset));
+        Open(tutorial_test::TutorialLevelTemplate(7),
+             tutorial_test::TutorialScene(R"({"name": "Nothing"})", offset));
     }
     game::FingerIcon& Finger() { return Get<game::FingerIcon>("Canvas/Finger"); }
-    engine::Vec2 Anchored() { return FingerObject().GetComponent<engine::RectTransform>()->AnchoredPosition(); }
+    engine::Vec2 Anchored() {
+        return FingerObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
+    }
     // A room object at world (x, y).
     engine::Transform& RoomObject(float x, float y) {
         engine::Transform& t = Find("Level1/Places/Cup")->GetTransform();
@@ -45,15 +48,19 @@ TEST_F(FingerIconTest, EachAnchorMoveTakesOverItsAnchorsPlaceTurnAndScale) {
         void (game::FingerIcon::*move)();
     };
     const Case cases[] = {
-        {"Box", &game::FingerIcon::MoveToBox},           {"Magnet", &game::FingerIcon::MoveToMagnete},
-        {"Freeze", &game::FingerIcon::MoveToFreeze},     {"Compass", &game::FingerIcon::MoveToCompas},
-        {"Backlight", &game::FingerIcon::MoveToBacklight}, {"Buy", &game::FingerIcon::MoveToBueButton},
+        {"Box", &game::FingerIcon::MoveToBox},
+        {"Magnet", &game::FingerIcon::MoveToMagnete},
+        {"Freeze", &game::FingerIcon::MoveToFreeze},
+        {"Compass", &game::FingerIcon::MoveToCompas},
+        {"Backlight", &game::FingerIcon::MoveToBacklight},
+        {"Buy", &game::FingerIcon::MoveToBueButton},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anchor);
         (Finger().*c.move)();
         EXPECT_TRUE(FingerOn(c.anchor));
-        EXPECT_EQ(Finger().CurrentPosition(), &Find(std::string("Canvas/Anchors/") + c.anchor)->GetTransform());
+        EXPECT_EQ(Finger().CurrentPosition(),
+                  &Find(std::string("Canvas/Anchors/") + c.anchor)->GetTransform());
     }
     // The buy anchor is turned by 30 degrees and mirrored.
     const engine::Transform& finger = FingerObject().GetTransform();
@@ -68,7 +75,7 @@ TEST_F(FingerIconTest, EachAnchorMoveTakesOverItsAnchorsPlaceTurnAndScale) {
 TEST_F(FingerIconTest, PointingAtTheRoomPlacesItOnTheTargetsScreenPointShiftedByTheOffset) {
     struct Case {
         const char* offset;
-        float x, y;           // target in the world
+        float x, y;            // target in the world
         engine::Vec2 expected; // anchored position, canvas pixels from the centre, y down
     };
     // A camera of size 10 over a 960-pixel-high screen: 48 pixels a unit.

@@ -57,7 +57,8 @@ inline const Lines ItemNames = {"Cup", "Apple", "Teapot", "Bottle", "Clock", "Pa
 inline std::string BoosterButton(const std::string& name) {
     const std::string skill = name == "Magnet" ? R"(, "fields": {"_skill": "Skills"})" : "";
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Image"},
-        {"type": "Button"}, {"type": "TutorialBed.OwnAction")" + skill + "}]}";
+        {"type": "Button"}, {"type": "TutorialBed.OwnAction")" +
+           skill + "}]}";
 }
 
 // An anchor at canvas point (x, y) turned by `rotation` degrees and scaled by `scaleX` across.
@@ -81,8 +82,8 @@ inline std::string TutorialScene(const std::string& tutorial, const std::string&
     std::string anchors;
     float x = 60;
     for (const std::string& name : AnchorNames) {
-        anchors += (anchors.empty() ? "" : ",") + Anchor(name, x, 700 + x / 10, name == "Buy" ? 30.0f : 0.0f,
-                                                         name == "Buy" ? -1.0f : 1.0f);
+        anchors += (anchors.empty() ? "" : ",") +
+                   Anchor(name, x, 700 + x / 10, name == "Buy" ? 30.0f : 0.0f, name == "Buy" ? -1.0f : 1.0f);
         x += 80;
     }
     return levelplay_test::SessionScene(R"(,
@@ -93,7 +94,8 @@ inline std::string TutorialScene(const std::string& tutorial, const std::string&
       {"name": "Offers"},
       {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform",
          "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}], "children": [
-        {"name": "Boosters", "components": [{"type": "RectTransform"}], "children": [)" + row + R"(]},
+        {"name": "Boosters", "components": [{"type": "RectTransform"}], "children": [)" +
+                                        row + R"(]},
         {"name": "Progress", "components": [{"type": "RectTransform"}, {"type": "ProgressView", "fields": {
            "_freezeIcon": "Canvas/Progress/Freeze", "_timerText": "Canvas/Progress/Text",
            "_slider": "Canvas/Progress/Fill"}}], "children": [
@@ -194,8 +196,8 @@ class TutorialBed : public levelplay_test::LevelPlayBed {
     // The finger's anchored position where it points at the room object `path`: that object's
     // screen point, relative to the centre of the screen-covering canvas.
     engine::Vec2 ExpectedPointAt(const std::string& path) {
-        const engine::Vec3 screen = Get<engine::Camera>("Main Camera").WorldToScreenPoint(
-            Find(path)->GetTransform().Position());
+        const engine::Vec3 screen =
+            Get<engine::Camera>("Main Camera").WorldToScreenPoint(Find(path)->GetTransform().Position());
         const engine::Vec3 centre = Find("Canvas")->GetTransform().Position();
         return {screen.x - centre.x, screen.y - centre.y};
     }

@@ -16,8 +16,8 @@ std::string Hints() {
     std::string hints;
     for (int level : {1, 2, 3})
         hints += std::string(hints.empty() ? "" : ",") + R"({"name": "Hint)" + std::to_string(level) +
-                 R"(", "components": [{"type": "TutorialHint", "fields": {"_levelNumber": )" + std::to_string(level) +
-                 "}}]}";
+                 R"(", "components": [{"type": "TutorialHint", "fields": {"_levelNumber": )" +
+                 std::to_string(level) + "}}]}";
     return R"({"name": "Hints", "children": [)" + hints + "]}";
 }
 

@@ -68,7 +68,7 @@ TEST_F(TutorialLevel1Test, ItsStartHoldsTheCountdownAfterTheMainScreenAndPointsA
 
 TEST_F(TutorialLevel1Test, AGuidedFindLocksTheBoxLightsThePlaceAndFollowsTheItemToItsPlace) {
     Play();
-    TapBox();  // opens, releases nothing
+    TapBox(); // opens, releases nothing
     EXPECT_TRUE(FingerShown());
     TapBox();
     EXPECT_FALSE(Box().IsActive());
@@ -85,14 +85,15 @@ TEST_F(TutorialLevel1Test, AGuidedFindLocksTheBoxLightsThePlaceAndFollowsTheItem
     PlaceItem("Cup");
     EXPECT_TRUE(FingerOn("Box"));
     EXPECT_TRUE(Box().IsActive());
-    EXPECT_EQ(TutorialReports(), (Lines{Step(1, "Start"), Step(1, "OnSpawnItem: Cup"), Step(1, "OnTakeItem: Cup"),
-                                        Step(1, "OnAddItemRoom: Cup")}));
+    EXPECT_EQ(TutorialReports(), (Lines{Step(1, "Start"), Step(1, "OnSpawnItem: Cup"),
+                                        Step(1, "OnTakeItem: Cup"), Step(1, "OnAddItemRoom: Cup")}));
 }
 
 TEST_F(TutorialLevel1Test, ATouchBeforeAnyReleaseFindsNoPlaceAndLeavesTheFingerOnTheBox) {
     Play();
     game::Item* waiting = &Get<game::Item>("Level1/Box/Items/Cup");
-    game::EventBusSystem::EventBus::RaiseEvent<game::IBoxItem>([waiting](game::IBoxItem& i) { i.OnTakeItem(waiting); });
+    game::EventBusSystem::EventBus::RaiseEvent<game::IBoxItem>(
+        [waiting](game::IBoxItem& i) { i.OnTakeItem(waiting); });
     EXPECT_TRUE(FingerOn("Box"));
     EXPECT_EQ(TutorialReports().back(), Step(1, "OnTakeItem: Cup"));
     // The places answer a query for no item with the missing-argument error, which the bus logs.
@@ -121,13 +122,13 @@ TEST_F(TutorialLevel1Test, ANewPlayerBuysAndUsesTheMagnetAndTheTutorialCompletes
     auto count = engine::Delegate<void(int)>::Of(this, [&notices](int) { ++notices; });
     profile.OnGoldChanged.Subscribe(count);
     Take();
-    Click("Magnet");  // not owned: the purchase screen would open
+    Click("Magnet"); // not owned: the purchase screen would open
     EXPECT_EQ(profile.User().Gold, 400);
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(FingerOn("Buy"));
     Buy(HelpType::Magnet);
     EXPECT_TRUE(FingerOn("Magnet")) << "back on the button after the purchase";
-    Click("Magnet");  // owned: the magnet releases the Pan and carries it home
+    Click("Magnet"); // owned: the magnet releases the Pan and carries it home
     profile.OnGoldChanged.Unsubscribe(count);
     EXPECT_TRUE(w.Logged("Hide"));
     EXPECT_TRUE(Box().IsActive()) << "given back after the magnet's release locked it";
@@ -154,7 +155,8 @@ TEST_F(TutorialLevel1Test, TheGoldTopUpOnlyRaisesGoldBelowFourHundred) {
     struct Case {
         int gold, after, notices;
     };
-    for (const Case& c : {Case{0, 400, 1}, Case{150, 400, 1}, Case{399, 400, 1}, Case{400, 400, 0}, Case{950, 950, 0}}) {
+    for (const Case& c :
+         {Case{0, 400, 1}, Case{150, 400, 1}, Case{399, 400, 1}, Case{400, 400, 0}, Case{950, 950, 0}}) {
         SCOPED_TRACE(c.gold);
         profile.SetGold(c.gold);
         Play();
@@ -181,7 +183,7 @@ TEST_F(TutorialLevel1Test, AnOwnedMagnetIsUsedByTheFirstClickWhichStillLeadsToTh
     EXPECT_TRUE(Placed("Pan")) << "a sixth placement before completion changes nothing else";
     EXPECT_EQ(Tutorial()->FindedItemsCount(), 6);
     EXPECT_TRUE(Find("Tutorial")->ActiveSelf());
-    Click("Magnet");  // now not owned: only counted, and it completes
+    Click("Magnet"); // now not owned: only counted, and it completes
     EXPECT_FALSE(Find("Tutorial")->ActiveSelf());
     EXPECT_EQ(TutorialReports().back(), Step(1, "Comleted"));
 }

@@ -54,7 +54,8 @@ TEST_F(TutorialLevel2Test, TheFirstFreezeClickLeadsToTheBuyButtonAndTheSecondCom
     EXPECT_TRUE(Shown("Offers"));
     EXPECT_NE(Find("Tutorial"), nullptr) << "deactivated, not destroyed";
     EXPECT_FALSE(Find("Tutorial")->ActiveSelf());
-    EXPECT_EQ(TutorialReports(), (Lines{Step(2, "Start"), Step(2, "OnClickMagneteButton"), Step(2, "Comleted")}));
+    EXPECT_EQ(TutorialReports(),
+              (Lines{Step(2, "Start"), Step(2, "OnClickMagneteButton"), Step(2, "Comleted")}));
     Click("Freeze");
     EXPECT_EQ(TutorialReports().size(), 3u) << "later clicks reach nobody";
     EXPECT_EQ(Noted("On"), Lines{"OnStartTimer"});

@@ -64,8 +64,8 @@ TEST_F(TutorialLevel3Test, TheCompassLessonLeadsToTheBuyButtonThenGivesTheBoxBac
     EXPECT_FALSE(FingerShown());
     Click("Compass");
     EXPECT_EQ(Tutorial()->CountSkillClick(), 2) << "the compass's later clicks are not counted";
-    EXPECT_EQ(TutorialReports(),
-              (Lines{Step(3, "Start"), Step(3, "OnClickBusterButton: 0"), Step(3, "OnClickBusterButton: 1")}));
+    EXPECT_EQ(TutorialReports(), (Lines{Step(3, "Start"), Step(3, "OnClickBusterButton: 0"),
+                                        Step(3, "OnClickBusterButton: 1")}));
 }
 
 TEST_F(TutorialLevel3Test, TheHiddenObjectsReturnOnEveryLanding) {
@@ -87,7 +87,8 @@ TEST_F(TutorialLevel3Test, TheThirdReleaseLocksTheBoxBeforeAnyPlacement) {
     ReleaseThree();
     EXPECT_FALSE(Box().IsActive());
     TapBox();
-    EXPECT_NE(Find("Level1/Box/Items/" + ItemNames[3]), nullptr) << "taps are ignored from the third release on";
+    EXPECT_NE(Find("Level1/Box/Items/" + ItemNames[3]), nullptr)
+        << "taps are ignored from the third release on";
     EXPECT_FALSE(Shown("Canvas/Boosters/Backlight"));
 }
 

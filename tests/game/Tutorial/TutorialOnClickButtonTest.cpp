@@ -35,7 +35,8 @@ TEST_F(TutorialOnClickButtonTest, ListenersHearEachClickAfterTheButtonsOwnAction
     watcher.OnClicked.Subscribe(second.Call());
     Click("Freeze");
     Click("Freeze");
-    EXPECT_EQ(Take(), (Lines{"Own Freeze", "Heard first", "Heard second", "Own Freeze", "Heard first", "Heard second"}));
+    EXPECT_EQ(Take(), (Lines{"Own Freeze", "Heard first", "Heard second", "Own Freeze", "Heard first",
+                             "Heard second"}));
     watcher.OnClicked.Unsubscribe(first.Call());
     Click("Freeze");
     EXPECT_EQ(Take(), (Lines{"Own Freeze", "Heard second"}));
@@ -48,7 +49,8 @@ TEST_F(TutorialOnClickButtonTest, WithoutListenersAClickOnlyRunsTheButtonsOwnAct
     EXPECT_EQ(w.t.errors, Lines{});
 }
 
-TEST_F(TutorialOnClickButtonTest, AddedToAHiddenButtonItHearsClicksOnceTheButtonIsShownStillAfterItsOwnAction) {
+TEST_F(TutorialOnClickButtonTest,
+       AddedToAHiddenButtonItHearsClicksOnceTheButtonIsShownStillAfterItsOwnAction) {
     Find("Canvas/Boosters/Backlight")->SetActive(false);
     auto& watcher = Watch("Backlight");
     Listener listener{"watcher"};

@@ -37,7 +37,8 @@ constexpr float BannerHeight = 80;
 constexpr float HudHeight = 130;
 
 nlohmann::json HudObjects() {
-    std::ifstream in(fs::path(buildsettings::AssetsDir) / ".." / "tools" / "scenes" / "fragments" / "hud.json");
+    std::ifstream in(fs::path(buildsettings::AssetsDir) / ".." / "tools" / "scenes" / "fragments" /
+                     "hud.json");
     return nlohmann::json::parse(in).at("objects");
 }
 

@@ -25,9 +25,17 @@ TEST(DesktopLocaleBridge, TheCountryIsTheLocaleNamesTerritory) {
         const char* locale;
         const char* country;
     } cases[] = {
-        {"ru_RU.UTF-8", "RU"}, {"en_US", "US"},  {"be_BY.UTF-8", "BY"}, {"de_DE@euro", "DE"},
-        {"kk_KZ.UTF-8@x", "KZ"}, {"C", ""},      {"POSIX", ""},         {"C.UTF-8", ""},
-        {"ru", ""},            {"", ""},         {"es_419.UTF-8", "419"},
+        {"ru_RU.UTF-8", "RU"},
+        {"en_US", "US"},
+        {"be_BY.UTF-8", "BY"},
+        {"de_DE@euro", "DE"},
+        {"kk_KZ.UTF-8@x", "KZ"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"ru", ""},
+        {"", ""},
+        {"es_419.UTF-8", "419"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -73,5 +81,5 @@ TEST(FakeLocaleBridge, AnswersItsCountryOrFailsOnDemandAndCountsQuestions) {
     EXPECT_EQ(bridge.Calls(), 4);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -37,7 +37,7 @@ constexpr Color32 Gold{242, 184, 74, 255};
 // screen; a green 100 x 100 box in the top-left corner of an ordinary canvas. Ads come from an
 // SDK on its own queue.
 class Layers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterEngineComponents();
         Time::Reset();
@@ -84,9 +84,11 @@ protected:
     }
     void ShowAd() {
         ads.Init("0123456789abcdef0123456789abcdef0123456789abcdef", {AdType::Interstitial});
-        for (int i = 0; i < 5; ++i) queue.Drain();
+        for (int i = 0; i < 5; ++i)
+            queue.Drain();
         ads.Cache(AdType::Interstitial);
-        for (int i = 0; i < 5; ++i) queue.Drain();
+        for (int i = 0; i < 5; ++i)
+            queue.Drain();
         ASSERT_TRUE(ads.Show(AdShowStyle::Interstitial));
     }
 
@@ -95,11 +97,11 @@ protected:
     AssetDatabase assets{world, files.Dir()};
     MainThreadQueue queue;
     AdsSdk ads{queue, [] {
-        AdsSimulation s;
-        s.initDelayFrames = s.loadDelayFrames = 1;
-        s.onScreenFrames = 10;
-        return s;
-    }()};
+                   AdsSimulation s;
+                   s.initDelayFrames = s.loadDelayFrames = 1;
+                   s.onScreenFrames = 10;
+                   return s;
+               }()};
     ScopedPlatform installed{[this] {
         PlatformServices s;
         s.world = &world;
@@ -113,9 +115,9 @@ protected:
 
 TEST_F(Layers, TheBackgroundCanvasIsUnderTheWorldAndTheOtherCanvasOverIt) {
     const PngPixels shot = Shot();
-    EXPECT_TRUE(Near(shot.At(270, 480), Red));   // the square hides the background
-    EXPECT_TRUE(Near(shot.At(400, 800), Blue));  // the background fills the rest
-    EXPECT_TRUE(Near(shot.At(50, 50), Green));   // the HUD is over both
+    EXPECT_TRUE(Near(shot.At(270, 480), Red));  // the square hides the background
+    EXPECT_TRUE(Near(shot.At(400, 800), Blue)); // the background fills the rest
+    EXPECT_TRUE(Near(shot.At(50, 50), Green));  // the HUD is over both
 }
 
 TEST_F(Layers, AFullScreenAdIsACardWithTitleProgressAndACloseButtonOverEverything) {
@@ -124,7 +126,7 @@ TEST_F(Layers, AFullScreenAdIsACardWithTitleProgressAndACloseButtonOverEverythin
     const Rect card = AdOverlay::Card();
     const Rect close = AdOverlay::CloseButton();
     PngPixels shot = Shot();
-    EXPECT_TRUE(Near(shot.At(5, 900), Backdrop));  // the game is hidden
+    EXPECT_TRUE(Near(shot.At(5, 900), Backdrop)); // the game is hidden
     EXPECT_TRUE(Near(shot.At(50, 50), Backdrop));
     EXPECT_TRUE(Near(shot.At(static_cast<int>(card.min.x) + 15, static_cast<int>(card.Centre().y)), Cream));
     // The title's ink on the card's top band.
@@ -132,14 +134,17 @@ TEST_F(Layers, AFullScreenAdIsACardWithTitleProgressAndACloseButtonOverEverythin
                                static_cast<int>(card.Max().x) - 30, static_cast<int>(card.min.y) + 65),
               100);
     // The round close button: light face, dark cross in its middle, plum outside its corners.
-    EXPECT_TRUE(Near(shot.At(static_cast<int>(close.min.x) + 6, static_cast<int>(close.Centre().y)), {235, 235, 236, 255}));
-    EXPECT_TRUE(Near(shot.At(static_cast<int>(close.min.x) + 1, static_cast<int>(close.min.y) + 1), Backdrop));
+    EXPECT_TRUE(Near(shot.At(static_cast<int>(close.min.x) + 6, static_cast<int>(close.Centre().y)),
+                     {235, 235, 236, 255}));
+    EXPECT_TRUE(
+        Near(shot.At(static_cast<int>(close.min.x) + 1, static_cast<int>(close.min.y) + 1), Backdrop));
     EXPECT_TRUE(Near(shot.At(static_cast<int>(close.Centre().x), static_cast<int>(close.Centre().y)), Ink));
     // The bar starts empty and fills as the ad plays.
     const int barX = static_cast<int>(card.min.x) + 60;
     const int barY = static_cast<int>(card.Max().y) - 51;
     EXPECT_TRUE(Near(shot.At(barX, barY), Ink));
-    for (int i = 0; i < 5; ++i) queue.Drain();
+    for (int i = 0; i < 5; ++i)
+        queue.Drain();
     Frame();
     shot = Shot();
     EXPECT_TRUE(Near(shot.At(barX, barY), Gold));
@@ -150,5 +155,5 @@ TEST_F(Layers, AFullScreenAdIsACardWithTitleProgressAndACloseButtonOverEverythin
     EXPECT_TRUE(Near(Shot().At(270, 480), Red));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -17,10 +17,11 @@ namespace engine::testing_sdl {
 
 // A PNG read back with SDL_image, for comparing colours at points with a tolerance.
 class PngPixels {
-public:
+  public:
     explicit PngPixels(const std::string& path) {
         SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
+        if (!loaded)
+            throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         _width = rgba->w;
@@ -29,8 +30,8 @@ public:
         for (int y = 0; y < _height; ++y) {
             const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
             for (int x = 0; x < _width; ++x)
-                _pixels[static_cast<std::size_t>(y * _width + x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2],
-                                                                     row[x * 4 + 3]};
+                _pixels[static_cast<std::size_t>(y * _width + x)] = {row[x * 4], row[x * 4 + 1],
+                                                                     row[x * 4 + 2], row[x * 4 + 3]};
         }
         SDL_FreeSurface(rgba);
     }
@@ -44,7 +45,8 @@ public:
         int count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (!Near(At(x, y), background, tolerance)) ++count;
+                if (!Near(At(x, y), background, tolerance))
+                    ++count;
         return count;
     }
 
@@ -54,7 +56,8 @@ public:
     }
 
     // Writes a test image made by `colourAt`.
-    static void Write(const std::string& path, int width, int height, const std::function<Color32(int, int)>& colourAt) {
+    static void Write(const std::string& path, int width, int height,
+                      const std::function<Color32(int, int)>& colourAt) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < height; ++y) {
             auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
@@ -68,10 +71,11 @@ public:
         }
         const int rc = IMG_SavePNG(surface, path.c_str());
         SDL_FreeSurface(surface);
-        if (rc != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+        if (rc != 0)
+            throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
     }
 
-private:
+  private:
     int _width = 0;
     int _height = 0;
     std::vector<Color32> _pixels;
@@ -79,10 +83,11 @@ private:
 
 // A pixel close enough to the colour expected, with both shown when it is not.
 inline ::testing::AssertionResult NearPixel(Color32 actual, Color32 expected, int tolerance) {
-    if (PngPixels::Near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b
-                                         << ") is not near (" << +expected.r << ", " << +expected.g << ", "
-                                         << +expected.b << ")";
+    if (PngPixels::Near(actual, expected, tolerance))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b << ") is not near ("
+           << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
 // The checkout's assets folder (the test environment may point elsewhere).
@@ -91,4 +96,4 @@ inline std::string AssetsDir() {
     return dir ? dir : buildsettings::AssetsDir;
 }
 
-}  // namespace engine::testing_sdl
+} // namespace engine::testing_sdl

@@ -37,8 +37,8 @@ using testing_sdl::PngPixels;
 
 constexpr Color32 Sky{51, 77, 115, 255};
 constexpr Color32 Ball{229, 57, 53, 255};
-constexpr Color32 AreaIdle{140, 166, 204, 255};      // the white frame under idleColor
-constexpr Color32 AreaOccupied{115, 230, 115, 255};  // ... under occupiedColor
+constexpr Color32 AreaIdle{140, 166, 204, 255};     // the white frame under idleColor
+constexpr Color32 AreaOccupied{115, 230, 115, 255}; // ... under occupiedColor
 // Inside the drop area's frame but clear of a ball resting on its centre.
 constexpr int AreaX = 417;
 constexpr int AreaY = 291;
@@ -46,7 +46,7 @@ constexpr int AreaY = 291;
 // The sample scene as the game runs it: its platform services, triggers and pointer events,
 // with the touch driven frame by frame.
 class SampleScreenshot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterEngineComponents();
         Time::Reset();
@@ -110,8 +110,12 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return object ? ScreenPoint::Of(*object).value_or(Vec2{}) : Vec2{};
     }
-    Vec3 PositionOf(const std::string& path) { return world.ActiveScene().Find(path)->GetTransform().Position(); }
-    std::string TextOf(const std::string& path) { return world.ActiveScene().Find(path)->GetComponent<Text>()->GetText(); }
+    Vec3 PositionOf(const std::string& path) {
+        return world.ActiveScene().Find(path)->GetTransform().Position();
+    }
+    std::string TextOf(const std::string& path) {
+        return world.ActiveScene().Find(path)->GetComponent<Text>()->GetText();
+    }
 
     PngPixels Shot() {
         const std::string path = files.Dir() + "/shot.png";
@@ -121,7 +125,8 @@ protected:
 
     int Count(const std::vector<std::string>& lines, const std::string& text) const {
         int n = 0;
-        for (const auto& line : lines) n += line == text;
+        for (const auto& line : lines)
+            n += line == text;
         return n;
     }
 
@@ -139,7 +144,7 @@ protected:
     std::vector<std::string> infos;
     std::vector<std::string> errors;
 
-private:
+  private:
     int _sink = 0;
 };
 
@@ -156,7 +161,8 @@ TEST_F(SampleScreenshot, TheBallDraggedOntoTheAreaTintsItAndPlaysTheDropSoundUnt
     EXPECT_EQ(audio.Plays()[0].clip, "sounds/PutOnItem.wav");
     const PngPixels inside = Shot();
     EXPECT_TRUE(Near(inside.At(AreaX, AreaY), AreaOccupied));
-    EXPECT_TRUE(Near(inside.At(static_cast<int>(areaAt.x), static_cast<int>(areaAt.y)), Ball)) << "drawn over the area";
+    EXPECT_TRUE(Near(inside.At(static_cast<int>(areaAt.x), static_cast<int>(areaAt.y)), Ball))
+        << "drawn over the area";
     EXPECT_TRUE(Near(inside.At(static_cast<int>(ballAt.x), static_cast<int>(ballAt.y)), Sky));
 
     Drag(areaAt, {80, 520});
@@ -168,8 +174,8 @@ TEST_F(SampleScreenshot, TheBallDraggedOntoTheAreaTintsItAndPlaysTheDropSoundUnt
 
 TEST_F(SampleScreenshot, TheBallKeepsThePointWhereItWasGrabbedUnderTheTouch) {
     const Vec3 start = PositionOf("Ball");
-    const Vec2 grab = PointOf("Ball") + Vec2{14, -9};  // off the centre, still on the ball
-    Drag(grab, grab + Vec2{96, 192});                  // one world unit right, two down
+    const Vec2 grab = PointOf("Ball") + Vec2{14, -9}; // off the centre, still on the ball
+    Drag(grab, grab + Vec2{96, 192});                 // one world unit right, two down
     const Vec3 end = PositionOf("Ball");
     EXPECT_NEAR(end.x - start.x, 1.0f, 1e-3f);
     EXPECT_NEAR(end.y - start.y, -2.0f, 1e-3f);
@@ -196,5 +202,5 @@ TEST_F(SampleScreenshot, TheButtonSwitchesTheLanguageAndTheTextsFollowAtOnce) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

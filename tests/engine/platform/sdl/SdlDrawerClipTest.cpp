@@ -39,15 +39,15 @@ TEST(SdlDrawerClip, ClippedCommandsShowOnlyInsideTheirClipAndTheNextUnclippedOne
     DrawList list;
     list.SetClip({100, 100}, {100, 100});
     list.AddRect({50, 50}, {200, 200}, {1, 0, 0, 1});
-    list.AddSprite({.position = {150, 400}, .size = {200, 200}, .color = {1, 0, 0, 1}});  // wholly outside
+    list.AddSprite({.position = {150, 400}, .size = {200, 200}, .color = {1, 0, 0, 1}}); // wholly outside
     list.ClearClip();
     list.AddRect({300, 600}, {100, 100}, {1, 0, 0, 1});
     struct Probe {
         int x, y;
         Color32 expected;
     };
-    const Probe probes[] = {{150, 150, Red32}, {75, 75, Black32}, {225, 150, Black32},
-                            {150, 400, Black32}, {350, 650, Red32}};
+    const Probe probes[] = {
+        {150, 150, Red32}, {75, 75, Black32}, {225, 150, Black32}, {150, 400, Black32}, {350, 650, Red32}};
     // The same canvas letterboxed into a wider window (bars of 270 at each side): the clip follows it.
     struct Window {
         int width, height, offsetX;
@@ -63,5 +63,5 @@ TEST(SdlDrawerClip, ClippedCommandsShowOnlyInsideTheirClipAndTheNextUnclippedOne
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -35,7 +35,7 @@ constexpr Color32 Panel{242, 217, 77, 255};
 
 // The sample scene of the assets folder, in a world of its own.
 class SampleScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterEngineComponents();
         Time::Reset();
@@ -86,7 +86,7 @@ TEST_F(SampleScene, HeadlessScreenshotsShowTheWorldThenTheCanvasWithThePanelFadi
     EXPECT_TRUE(Near(first.At(270, 336), BoxBand));
     EXPECT_TRUE(Near(first.At(270, 540), Star));
     EXPECT_TRUE(Near(first.At(80, 640), Panel));
-    EXPECT_GT(first.CountUnlike(Sky, 60, 50, 480, 110), 200);  // the title's letters
+    EXPECT_GT(first.CountUnlike(Sky, 60, 50, 480, 110), 200); // the title's letters
 
     // Half a loop later the panel shows at 0.2 over the sky; the world is untouched.
     Frames(frontend, 90);
@@ -101,7 +101,8 @@ TEST_F(SampleScene, AScreenshotBeforeTheFirstFrameDrawsTheInstalledWorld) {
     const std::string path = files.Dir() + "/early.png";
     std::string error;
     const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) error = text;
+        if (level == LogLevel::Error)
+            error = text;
     });
     EXPECT_FALSE(frontend.SaveScreenshot(path));
     Log::RemoveSink(sink);
@@ -124,5 +125,5 @@ TEST_F(SampleScene, WindowedFramesAreDrawnAsTheyArePresented) {
     EXPECT_TRUE(Near(shot.At(270, 540), Star));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

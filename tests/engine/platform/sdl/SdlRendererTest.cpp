@@ -24,14 +24,15 @@ constexpr Color32 White32{255, 255, 255, 255};
 constexpr Color32 Black32{0, 0, 0, 255};
 
 ::testing::AssertionResult Near(Color32 actual, Color32 expected) {
-    if (PngPixels::Near(actual, expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b
-                                         << ") is not near (" << +expected.r << ", " << +expected.g << ", "
-                                         << +expected.b << ")";
+    if (PngPixels::Near(actual, expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b << ") is not near ("
+           << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
 class OffscreenRendering : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(std::filesystem::path(_assets.Dir()) / "sprites");
         // Left half red, right half blue: shows flips and turns at a glance.
@@ -139,7 +140,8 @@ TEST_F(OffscreenRendering, HorizontalFillAtHalfCoversHalf) {
         {"from the right", "sprites/white.png", FillOrigin::Right, false, 340, 200, White32},
         {"an untextured quad", "", FillOrigin::Left, false, 200, 340, White32},
         {"shows the texture's left half", "sprites/halves.png", FillOrigin::Left, false, 200, 340, Red32},
-        {"flipped, shows the texture's right half", "sprites/halves.png", FillOrigin::Left, true, 200, 340, Blue32},
+        {"flipped, shows the texture's right half", "sprites/halves.png", FillOrigin::Left, true, 200, 340,
+         Blue32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,16 +191,22 @@ TEST_F(OffscreenRendering, UntexturedSpriteTurnsAboutItsPivot) {
 }
 
 TEST_F(OffscreenRendering, CyrillicTextRendersInkInsideItsRect) {
-    _list.AddText({.text = "Привет", .rectMin = {20, 100}, .rectSize = {500, 60}, .fontSize = 40,
+    _list.AddText({.text = "Привет",
+                   .rectMin = {20, 100},
+                   .rectSize = {500, 60},
+                   .fontSize = 40,
                    .color = Color::Black()});
     const PngPixels shot = Draw(Color::White());
     const int ink = shot.CountUnlike(White32, 20, 100, 520, 160, 96);
     EXPECT_GT(ink, 500);
-    EXPECT_EQ(shot.CountUnlike(White32, 0, 0, 540, 100, 96) + shot.CountUnlike(White32, 0, 160, 540, 960, 96), 0);
+    EXPECT_EQ(shot.CountUnlike(White32, 0, 0, 540, 100, 96) + shot.CountUnlike(White32, 0, 160, 540, 960, 96),
+              0);
 }
 
 TEST_F(OffscreenRendering, TextAlignsWithinItsRect) {
-    auto inkIn = [](const PngPixels& shot, int x0, int x1) { return shot.CountUnlike(White32, x0, 100, x1, 160, 96); };
+    auto inkIn = [](const PngPixels& shot, int x0, int x1) {
+        return shot.CountUnlike(White32, x0, 100, x1, 160, 96);
+    };
     struct Case {
         const char* name;
         TextAlign align;
@@ -211,8 +219,12 @@ TEST_F(OffscreenRendering, TextAlignsWithinItsRect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _list.Clear();
-        _list.AddText({.text = "Да", .rectMin = {0, 100}, .rectSize = {540, 60}, .fontSize = 40,
-                       .color = Color::Black(), .align = c.align});
+        _list.AddText({.text = "Да",
+                       .rectMin = {0, 100},
+                       .rectSize = {540, 60},
+                       .fontSize = 40,
+                       .color = Color::Black(),
+                       .align = c.align});
         const PngPixels shot = Draw(Color::White());
         EXPECT_EQ(inkIn(shot, 0, 120) > 0, c.leftInked);
         EXPECT_EQ(inkIn(shot, 210, 330) > 0, c.middleInked);
@@ -234,9 +246,8 @@ TEST_F(OffscreenRendering, MeasuresTextInCanvasPixels) {
 }
 
 TEST_F(OffscreenRendering, ReadsSvgTexturesAtTheirOwnSize) {
-    _assets.Write("sprites/box.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
-                  "<rect width='40' height='20' fill='#0000ff'/></svg>");
+    _assets.Write("sprites/box.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                                     "<rect width='40' height='20' fill='#0000ff'/></svg>");
     EXPECT_EQ(Renderer().TextureSize("sprites/box.svg"), Vec2(40, 20));
     EXPECT_EQ(Renderer().TextureSize("sprites/halves.png"), Vec2(8, 8));
     _list.AddSprite(Sprite("sprites/box.svg", {80, 40}));
@@ -277,7 +288,8 @@ TEST_F(OffscreenRendering, MissingTextureInAFrameIsLoggedOnceAndSkipped) {
     _assets.Write("sprites/broken.png", "not a png");
     std::vector<std::string> errors;
     const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
     });
     _list.AddSprite(Sprite("sprites/gone.png"));
     _list.AddSprite(Sprite("sprites/broken.png"));
@@ -340,5 +352,5 @@ TEST_F(OffscreenRendering, TextsUnusedForAWhileAreDropped) {
     EXPECT_EQ(backend.CachedTextCount(), 1u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

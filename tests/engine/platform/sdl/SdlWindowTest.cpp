@@ -13,7 +13,7 @@ namespace {
 
 // A 1080x960 window shows the 540x960 canvas at scale 1 between bars 270 pixels wide.
 class WindowPump : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Open(); }
 
     void Open() {
@@ -113,7 +113,8 @@ TEST_F(WindowPump, CtrlQAndClosingTheWindowQuit) {
         void (*push)();
     } cases[] = {
         {"Ctrl+Q", [] { PushKey(SDLK_q, KMOD_LCTRL); }},
-        {"closing the window", [] {
+        {"closing the window",
+         [] {
              SDL_Event quit{};
              quit.type = SDL_QUIT;
              SDL_PushEvent(&quit);
@@ -154,5 +155,5 @@ TEST_F(WindowPump, WindowScreenshotReadsTheLastPresentedFrame) {
     EXPECT_TRUE(testing_sdl::PngPixels::Near(pixels.At(100, 480), {0, 0, 0, 255}));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -14,10 +14,10 @@
 using engine::AdError;
 using engine::AdInfo;
 using engine::AdReward;
-using engine::AdsInitResult;
-using engine::AdsSdk;
 using engine::AdShowOutcome;
 using engine::AdShowStyle;
+using engine::AdsInitResult;
+using engine::AdsSdk;
 using engine::AdsSimulation;
 using engine::AdType;
 using engine::MainThreadQueue;
@@ -29,7 +29,7 @@ const std::vector<AdType> AllTypes = {AdType::Interstitial, AdType::Banner, AdTy
 
 // Writes every SDK event as "<format>.<event>" ("banner.Loaded", "rewarded.Finished 1 Reward").
 class AdsJournal {
-public:
+  public:
     explicit AdsJournal(AdsSdk& sdk) {
         sdk.Initialized += Handler<const AdsInitResult&>([this](const AdsInitResult& r) {
             Add("Initialized" + std::string(r.Succeeded() ? "" : " with errors"));
@@ -42,12 +42,13 @@ public:
         });
     }
     std::vector<std::string> Take() { return std::exchange(_lines, {}); }
-    bool Has(const std::string& line) const { return std::find(_lines.begin(), _lines.end(), line) != _lines.end(); }
+    bool Has(const std::string& line) const {
+        return std::find(_lines.begin(), _lines.end(), line) != _lines.end();
+    }
     const AdError& LastError() const { return _lastError; }
 
-private:
-    template <class Arg, class F>
-    engine::Delegate<void(Arg)> Handler(F f) {
+  private:
+    template <class Arg, class F> engine::Delegate<void(Arg)> Handler(F f) {
         return engine::Delegate<void(Arg)>::Of(this, std::move(f));
     }
     void Add(std::string line) { _lines.push_back(std::move(line)); }
@@ -60,15 +61,15 @@ private:
             Add(name);
         });
     }
-    template <class Events>
-    void Attach(Events& events, const std::string& format) {
+    template <class Events> void Attach(Events& events, const std::string& format) {
         Info(events.Loaded, format + ".Loaded");
         Error(events.FailedToLoad, format + ".FailedToLoad");
         Info(events.Shown, format + ".Shown");
         Error(events.ShowFailed, format + ".ShowFailed");
         Info(events.Clicked, format + ".Clicked");
         Info(events.Expired, format + ".Expired");
-        if constexpr (requires { events.Closed; }) Info(events.Closed, format + ".Closed");
+        if constexpr (requires { events.Closed; })
+            Info(events.Closed, format + ".Closed");
     }
 
     std::vector<std::string> _lines;
@@ -80,7 +81,7 @@ using Lines = std::vector<std::string>;
 // An SDK on its own queue, with short delays: init 2 frames, loads 3, full-screen ads 5 on screen.
 // Waits drain until a condition holds, so the tests do not depend on how the queue counts frames.
 class AdsSdkTest : public ::testing::Test {
-protected:
+  protected:
     static AdsSimulation Quick() {
         AdsSimulation s;
         s.initDelayFrames = 2;
@@ -89,17 +90,20 @@ protected:
         return s;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) _queue.Drain();
+        for (int i = 0; i < n; ++i)
+            _queue.Drain();
     }
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 50) {
-        for (int i = 0; i < maxFrames && !done(); ++i) _queue.Drain();
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            _queue.Drain();
         return done();
     }
     void InitAndLoadAll() {
         _sdk.Init(AppKey, AllTypes);
         _sdk.Cache(AdType::Interstitial);
         _sdk.Cache(AdType::Rewarded);
-        ASSERT_TRUE(FramesUntil([&] { return _sdk.IsLoaded(AdType::Interstitial) && _sdk.IsLoaded(AdType::Rewarded); }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return _sdk.IsLoaded(AdType::Interstitial) && _sdk.IsLoaded(AdType::Rewarded); }));
         _journal.Take();
     }
 
@@ -116,17 +120,19 @@ TEST_F(AdsSdkTest, InitialisedArrivesAfterTheConfiguredFramesNeverInsideInit) {
         simulation.initDelayFrames = delayFrames;
         AdsSdk sdk(queue, simulation);
         int drain = 0, raisedAt = 0, raised = 0, probeAt = 0;
-        sdk.Initialized += engine::Delegate<void(const AdsInitResult&)>::Of(&raised, [&](const AdsInitResult&) {
-            ++raised;
-            raisedAt = drain;
-            EXPECT_TRUE(sdk.IsInitialized());
-        });
+        sdk.Initialized +=
+            engine::Delegate<void(const AdsInitResult&)>::Of(&raised, [&](const AdsInitResult&) {
+                ++raised;
+                raisedAt = drain;
+                EXPECT_TRUE(sdk.IsInitialized());
+            });
         sdk.Init(AppKey, AllTypes);
         queue.PostAfterFrames(delayFrames, [&] { probeAt = drain; });
         EXPECT_EQ(sdk.InitializedAdTypes(), 7);
         EXPECT_EQ(raised, 0);
         EXPECT_FALSE(sdk.IsInitialized());
-        for (drain = 1; drain <= 30; ++drain) queue.Drain();
+        for (drain = 1; drain <= 30; ++drain)
+            queue.Drain();
         EXPECT_EQ(raised, 1);
         EXPECT_EQ(raisedAt, probeAt);
         EXPECT_GE(raisedAt, std::max(delayFrames, 1));
@@ -159,7 +165,8 @@ TEST_F(AdsSdkTest, AnEmptyAppKeyFailsTheStartAndEveryLaterRequest) {
 
 TEST_F(AdsSdkTest, ASecondInitIsIgnoredAndTheAppKeyIsNeverLogged) {
     std::vector<std::string> log;
-    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view text) { log.emplace_back(text); });
+    const int sink =
+        engine::Log::AddSink([&](engine::LogLevel, std::string_view text) { log.emplace_back(text); });
     _sdk.Init(AppKey, AllTypes);
     _sdk.Init(AppKey, {AdType::Banner});
     Frames(10);
@@ -169,7 +176,8 @@ TEST_F(AdsSdkTest, ASecondInitIsIgnoredAndTheAppKeyIsNeverLogged) {
     EXPECT_EQ(_sdk.InitializedAdTypes(), 7);
     EXPECT_EQ(_journal.Take(), (Lines{"Initialized", "interstitial.ShowFailed"}));
     ASSERT_EQ(log.size(), 1u);
-    for (const std::string& line : log) EXPECT_EQ(line.find(AppKey), std::string::npos) << line;
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find(AppKey), std::string::npos) << line;
 }
 
 TEST_F(AdsSdkTest, ABannerShownDuringStartUpLoadsAndAppearsAfterIt) {
@@ -213,7 +221,7 @@ TEST_F(AdsSdkTest, BannerHideShowDestroyAndClick) {
 
     _sdk.DestroyBanner();
     _sdk.Show(AdShowStyle::BannerBottom);
-    _sdk.DestroyBanner();  // drops the load under way
+    _sdk.DestroyBanner(); // drops the load under way
     Frames(10);
     EXPECT_EQ(_journal.Take(), Lines{});
 }
@@ -254,7 +262,7 @@ TEST_F(AdsSdkTest, RewardedVideoWatchedToItsEndFinishesThenClosesThenReloads) {
     EXPECT_EQ(_journal.Take(), Lines{});
     Frames(1);
     EXPECT_EQ(_journal.Take(), (Lines{"rewarded.Shown"}));
-    Frames(3);  // on screen for its 5 frames at least
+    Frames(3); // on screen for its 5 frames at least
     EXPECT_EQ(_sdk.AdOnScreen(), AdType::Rewarded);
     EXPECT_EQ(_journal.Take(), Lines{});
     ASSERT_TRUE(FramesUntil([&] { return _journal.Has("rewarded.Closed"); }, 4));
@@ -290,10 +298,10 @@ TEST_F(AdsSdkTest, ScriptedOutcomesApplyToTheNextShowOnly) {
         EXPECT_TRUE(_sdk.Show(AdShowStyle::RewardedVideo));
         Frames(20);
         EXPECT_EQ(_journal.Take(), c.events);
-        _sdk.Show(AdShowStyle::RewardedVideo);  // no script: the simulation's outcome, Completed
+        _sdk.Show(AdShowStyle::RewardedVideo); // no script: the simulation's outcome, Completed
         Frames(20);
-        EXPECT_EQ(_journal.Take(),
-                  (Lines{"rewarded.Shown", "rewarded.Finished 1 Reward", "rewarded.Closed", "rewarded.Loaded"}));
+        EXPECT_EQ(_journal.Take(), (Lines{"rewarded.Shown", "rewarded.Finished 1 Reward", "rewarded.Closed",
+                                          "rewarded.Loaded"}));
     }
 }
 
@@ -305,7 +313,8 @@ TEST_F(AdsSdkTest, ClosingARewardedVideoEarlyGrantsNothing) {
     _sdk.CloseAd();
     EXPECT_EQ(_sdk.AdOnScreen(), std::nullopt);
     Frames(20);
-    EXPECT_EQ(_journal.Take(), (Lines{"rewarded.Shown", "rewarded.Clicked", "rewarded.Closed", "rewarded.Loaded"}));
+    EXPECT_EQ(_journal.Take(),
+              (Lines{"rewarded.Shown", "rewarded.Clicked", "rewarded.Closed", "rewarded.Loaded"}));
 }
 
 TEST_F(AdsSdkTest, InterstitialShowsAndClosesWithoutFinished) {
@@ -327,12 +336,13 @@ TEST_F(AdsSdkTest, ShowIsRefusedWhenNotLoadedOrAnotherAdIsOnScreen) {
     EXPECT_FALSE(_sdk.Show(AdShowStyle::RewardedVideo));
     EXPECT_FALSE(_sdk.Show(AdShowStyle::Interstitial));
     Frames(1);
-    EXPECT_EQ(_journal.Take(), (Lines{"interstitial.Shown", "rewarded.ShowFailed", "interstitial.ShowFailed"}));
+    EXPECT_EQ(_journal.Take(),
+              (Lines{"interstitial.Shown", "rewarded.ShowFailed", "interstitial.ShowFailed"}));
     EXPECT_EQ(_journal.LastError().code, AdError::Code::AdOnScreen);
     _sdk.CloseAd();
     Frames(1);
     _journal.Take();
-    EXPECT_FALSE(_sdk.Show(AdShowStyle::Interstitial));  // the next one is still loading
+    EXPECT_FALSE(_sdk.Show(AdShowStyle::Interstitial)); // the next one is still loading
     Frames(1);
     EXPECT_EQ(_journal.Take(), (Lines{"interstitial.ShowFailed"}));
     EXPECT_EQ(_journal.LastError().code, AdError::Code::NotLoaded);
@@ -347,21 +357,22 @@ TEST_F(AdsSdkTest, NoFillFailsTheLoadUntilCachedAgain) {
     EXPECT_FALSE(_sdk.IsLoaded(AdType::Interstitial));
     _sdk.Simulation().interstitialNoFill = false;
     _sdk.Cache(AdType::Interstitial);
-    _sdk.Cache(AdType::Interstitial);  // one load at a time
+    _sdk.Cache(AdType::Interstitial); // one load at a time
     Frames(20);
     EXPECT_EQ(_journal.Take(), (Lines{"interstitial.Loaded"}));
 }
 
 TEST_F(AdsSdkTest, FinishAdEndsTheAdOnScreenAsIfWatchedToItsEnd) {
     InitAndLoadAll();
-    _sdk.FinishAd();  // nothing on screen: nothing happens
+    _sdk.FinishAd(); // nothing on screen: nothing happens
     Frames(1);
     EXPECT_EQ(_journal.Take(), Lines{});
     struct Case {
         AdShowStyle style;
         Lines events;
     } cases[] = {
-        {AdShowStyle::RewardedVideo, {"rewarded.Shown", "rewarded.Finished 1 Reward", "rewarded.Closed", "rewarded.Loaded"}},
+        {AdShowStyle::RewardedVideo,
+         {"rewarded.Shown", "rewarded.Finished 1 Reward", "rewarded.Closed", "rewarded.Loaded"}},
         {AdShowStyle::Interstitial, {"interstitial.Shown", "interstitial.Closed", "interstitial.Loaded"}},
     };
     for (const Case& c : cases) {
@@ -382,7 +393,7 @@ TEST_F(AdsSdkTest, ProgressTellsHowMuchOfTheAdOnScreenHasPlayed) {
     _sdk.Show(AdShowStyle::RewardedVideo);
     EXPECT_EQ(_sdk.AdProgress(), 0);
     Frames(2);
-    EXPECT_FLOAT_EQ(_sdk.AdProgress(), 0.4f);  // 2 of its 5 frames
+    EXPECT_FLOAT_EQ(_sdk.AdProgress(), 0.4f); // 2 of its 5 frames
     Frames(2);
     EXPECT_FLOAT_EQ(_sdk.AdProgress(), 0.8f);
     Frames(3);
@@ -395,7 +406,7 @@ TEST_F(AdsSdkTest, WhetherALoadFillsIsDecidedWhenItCompletes) {
     ASSERT_TRUE(FramesUntil([&] { return _sdk.IsInitialized(); }));
     _journal.Take();
     _sdk.Cache(AdType::Rewarded);
-    _sdk.Simulation().SetNoFill(AdType::Rewarded, true);  // while the load is under way
+    _sdk.Simulation().SetNoFill(AdType::Rewarded, true); // while the load is under way
     Frames(10);
     EXPECT_EQ(_journal.Take(), (Lines{"rewarded.FailedToLoad"}));
     _sdk.Simulation().SetNoFill(AdType::Rewarded, false);
@@ -408,12 +419,14 @@ TEST(AdsSdk, CallbacksQueuedForADestroyedSdkAreDropped) {
     MainThreadQueue queue;
     int events = 0;
     auto sdk = std::make_unique<AdsSdk>(queue);
-    sdk->Initialized += engine::Delegate<void(const AdsInitResult&)>::Of(&events, [&](const AdsInitResult&) { ++events; });
+    sdk->Initialized +=
+        engine::Delegate<void(const AdsInitResult&)>::Of(&events, [&](const AdsInitResult&) { ++events; });
     sdk->Init(AppKey, AllTypes);
     sdk->Show(AdShowStyle::Interstitial);
     sdk.reset();
-    for (int i = 0; i < 100; ++i) queue.Drain();
+    for (int i = 0; i < 100; ++i)
+        queue.Drain();
     EXPECT_EQ(events, 0);
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,7 @@ constexpr const char* ApiKey = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
 
 // A fresh data folder per test, and every log line.
 class AnalyticsSdkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "marrowby-analytics-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -57,7 +57,7 @@ protected:
     std::filesystem::path _dir;
     std::vector<std::string> _log;
 
-private:
+  private:
     int _sink = 0;
 };
 
@@ -68,8 +68,8 @@ TEST_F(AnalyticsSdkTest, ReportsAreWrittenOnePerLineInReportOrder) {
     sdk.ReportEvent("GameLevel_4", R"({"TakeItem":"Cup"})");
     sdk.ReportEvent("GameScene", R"({"Exit":"Initialize"})");
     EXPECT_EQ(Lines(), (Reports{{"GameScene", R"({"Enter":"Initialize"})"},
-                              {"GameLevel_4", R"({"TakeItem":"Cup"})"},
-                              {"GameScene", R"({"Exit":"Initialize"})"}}));
+                                {"GameLevel_4", R"({"TakeItem":"Cup"})"},
+                                {"GameScene", R"({"Exit":"Initialize"})"}}));
 }
 
 TEST_F(AnalyticsSdkTest, CyrillicQuotesAndControlCharactersSurviveExactly) {
@@ -128,7 +128,8 @@ TEST_F(AnalyticsSdkTest, TheApiKeyReachesNeitherTheFileNorTheLog) {
         sdk.ReportEvent("GameScene", R"({"Enter":"MainMenu"})");
     }
     EXPECT_EQ(FileText().find(ApiKey), std::string::npos);
-    for (const std::string& line : _log) EXPECT_EQ(line.find(ApiKey), std::string::npos) << line;
+    for (const std::string& line : _log)
+        EXPECT_EQ(line.find(ApiKey), std::string::npos) << line;
 }
 
 TEST_F(AnalyticsSdkTest, ALaterRunAppendsToTheFile) {
@@ -144,4 +145,4 @@ TEST_F(AnalyticsSdkTest, ALaterRunAppendsToTheFile) {
     EXPECT_EQ(second.FilePath(), _dir / AnalyticsSdk::FileName);
 }
 
-}  // namespace
+} // namespace

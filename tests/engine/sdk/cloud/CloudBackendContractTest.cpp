@@ -22,9 +22,8 @@ const std::string DefaultProfile =
     R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
 
 // What every back end promises, in both scheduling modes.
-template <class K>
-class CloudBackendContract : public ::testing::Test {
-protected:
+template <class K> class CloudBackendContract : public ::testing::Test {
+  protected:
     void SetUp() override { support::PumpMainThread(8); }
     void TearDown() override {
         _backend.reset();
@@ -36,10 +35,7 @@ protected:
         SignIn(*_backend);
         return *_backend;
     }
-    template <class T>
-    T Wait(const Task<T>& task) {
-        return Await(*_backend, task);
-    }
+    template <class T> T Wait(const Task<T>& task) { return Await(*_backend, task); }
     Values LoadAll(std::set<std::string> keys) { return Wait(_backend->Load(std::move(keys))); }
 
     TempDir _dir;
@@ -49,9 +45,8 @@ protected:
 using Kinds = ::testing::Types<SqliteDeterministic, SqliteThreaded, MemoryDeterministic, MemoryThreaded>;
 
 class KindNames {
-public:
-    template <class K>
-    static std::string GetName(int) {
+  public:
+    template <class K> static std::string GetName(int) {
         std::string backend =
             std::is_same_v<typename K::Backend, engine::SqliteCloudBackend> ? "Sqlite" : "Memory";
         return backend + (K::IsThreaded ? "Threaded" : "Deterministic");
@@ -60,15 +55,14 @@ public:
 
 TYPED_TEST_SUITE(CloudBackendContract, Kinds, KindNames);
 
-template <class B>
-Task<> SaveAndNote(B& backend, std::string text, std::vector<int>& completed, int id) {
+template <class B> Task<> SaveAndNote(B& backend, std::string text, std::vector<int>& completed, int id) {
     // Built apart: g++ 12 cannot put a braced list inside co_await in a template.
     std::vector<std::pair<std::string, std::string>> pairs{{"user", std::move(text)}};
     co_await backend.Save(std::move(pairs));
     completed.push_back(id);
 }
 
-}  // namespace
+} // namespace
 
 TYPED_TEST(CloudBackendContract, SavedTextLoadsBackByteForByte) {
     struct Case {

@@ -17,8 +17,7 @@ namespace cloudtest {
 
 using TempDir = support::TempDir;
 
-template <class B, bool Threaded>
-struct Kind {
+template <class B, bool Threaded> struct Kind {
     using Backend = B;
     static constexpr bool IsThreaded = Threaded;
     static std::unique_ptr<B> Make(const std::filesystem::path& dir, engine::CloudOptions options = {}) {
@@ -37,16 +36,15 @@ using MemoryDeterministic = Kind<engine::MemoryCloudBackend, false>;
 using MemoryThreaded = Kind<engine::MemoryCloudBackend, true>;
 
 // One frame as a test sees it: the worker (if any) is done with what it was given, then a drain.
-template <class B>
-void Frame(B& backend) {
+template <class B> void Frame(B& backend) {
     backend.WaitForWork();
     support::PumpMainThread();
 }
 
 // Runs frames until the task completes, then gives a copy of its result (or rethrows its failure).
-template <class B, class T>
-T Await(B& backend, const engine::Task<T>& task, int maxFrames = 50) {
-    for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) Frame(backend);
+template <class B, class T> T Await(B& backend, const engine::Task<T>& task, int maxFrames = 50) {
+    for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i)
+        Frame(backend);
     EXPECT_TRUE(task.IsCompleted()) << "task still pending after " << maxFrames << " frames";
     if constexpr (std::is_void_v<T>) {
         task.Result();
@@ -56,24 +54,22 @@ T Await(B& backend, const engine::Task<T>& task, int maxFrames = 50) {
 }
 
 // Frames until the task completes; -1 when it does not within maxFrames.
-template <class B, class T>
-int FramesUntilDone(B& backend, const engine::Task<T>& task, int maxFrames = 50) {
+template <class B, class T> int FramesUntilDone(B& backend, const engine::Task<T>& task, int maxFrames = 50) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (task.IsCompleted()) return i;
+        if (task.IsCompleted())
+            return i;
         Frame(backend);
     }
     return task.IsCompleted() ? maxFrames : -1;
 }
 
-template <class B>
-void SignIn(B& backend) {
+template <class B> void SignIn(B& backend) {
     Await(backend, backend.InitializeServices());
     Await(backend, backend.SignInAnonymously());
 }
 
 // The failure message of a task that must fail with a CloudError.
-template <class B, class T>
-std::string CloudFailure(B& backend, const engine::Task<T>& task) {
+template <class B, class T> std::string CloudFailure(B& backend, const engine::Task<T>& task) {
     try {
         Await(backend, task);
     } catch (const engine::CloudError& e) {
@@ -83,4 +79,4 @@ std::string CloudFailure(B& backend, const engine::Task<T>& task) {
     return {};
 }
 
-}  // namespace cloudtest
+} // namespace cloudtest

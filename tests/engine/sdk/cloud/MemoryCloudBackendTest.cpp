@@ -13,14 +13,14 @@ namespace {
 using Values = std::map<std::string, std::string>;
 
 class MemoryCloudBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { support::PumpMainThread(8); }
     void TearDown() override { support::PumpMainThread(8); }
 
     MemoryCloudBackend _backend;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MemoryCloudBackendTest, PutValueIsWhatTheNextLoadFinds) {
     SignIn(_backend);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
-#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CloudTestKinds.h"
@@ -31,7 +31,7 @@ using Values = std::map<std::string, std::string>;
 using Rows = std::vector<std::vector<std::string>>;
 
 class SqliteCloudBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { support::PumpMainThread(8); }
     void TearDown() override { support::PumpMainThread(8); }
 
@@ -64,7 +64,7 @@ bool IsAlphanumeric(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SqliteCloudBackendTest, OneDataDirSignsInAsTheSamePlayerOnEveryRun) {
     std::string firstRun;
@@ -129,7 +129,8 @@ TEST_F(SqliteCloudBackendTest, SqlLookingKeysAndValuesAreStoredVerbatim) {
     Await(*backend, backend->Save(pairs));
 
     std::set<std::string> keys;
-    for (const auto& [key, value] : pairs) keys.insert(key);
+    for (const auto& [key, value] : pairs)
+        keys.insert(key);
     EXPECT_EQ(Await(*backend, backend->Load(keys)), Values(pairs.begin(), pairs.end()));
     EXPECT_EQ(Await(*backend, backend->Load({"%"})), Values{});
     EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), (Rows{{"3"}}));
@@ -177,7 +178,8 @@ TEST_F(SqliteCloudBackendTest, DeterministicWorkLandsInsideTheCall) {
 TEST_F(SqliteCloudBackendTest, ThreadedBackendFinishesQueuedWritesBeforeItGoes) {
     {
         auto backend = SignedInBackend(CloudOptions{.latencyFrames = 0, .threaded = true});
-        for (int i = 1; i <= 20; ++i) backend->Save({{"user", "save " + std::to_string(i)}});
+        for (int i = 1; i <= 20; ++i)
+            backend->Save({{"user", "save " + std::to_string(i)}});
     }
     auto backend = SignedInBackend();
     EXPECT_EQ(Await(*backend, backend->Load({"user"})), (Values{{"user", "save 20"}}));
@@ -207,7 +209,8 @@ TEST_F(SqliteCloudBackendTest, UnusableDataDirFailsInitializationNamingIt) {
 // The files left in the data dir, by name.
 std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -223,7 +226,8 @@ void WriteTruncatedStore(const std::filesystem::path& dir) {
         SqliteCloudBackend backend(dir);
         SignIn(backend);
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (int i = 0; i < 40; ++i) pairs.emplace_back("key" + std::to_string(i), std::string(900, 'a' + i % 26));
+        for (int i = 0; i < 40; ++i)
+            pairs.emplace_back("key" + std::to_string(i), std::string(900, 'a' + i % 26));
         Await(backend, backend.Save(pairs));
     }
     const auto file = dir / "cloud.sqlite";
@@ -243,7 +247,8 @@ TEST_F(SqliteCloudBackendTest, AFileThatIsNoCloudDatabaseIsKeptAsideAndAFreshOne
         const char* reason;
     };
     const Case cases[] = {
-        {"random bytes", [](const auto& dir) { std::ofstream(dir / "cloud.sqlite") << std::string(4096, 'x'); },
+        {"random bytes",
+         [](const auto& dir) { std::ofstream(dir / "cloud.sqlite") << std::string(4096, 'x'); },
          "not a database"},
         {"truncated", WriteTruncatedStore, "malformed"},
         {"another program's tables", WriteForeignSchema, "table player_data has the columns (id, blob)"},
@@ -255,7 +260,8 @@ TEST_F(SqliteCloudBackendTest, AFileThatIsNoCloudDatabaseIsKeptAsideAndAFreshOne
         const std::string original = ReadBytes(dir.Path() / "cloud.sqlite");
         std::vector<std::string> errors;
         const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(text);
         });
 
         SqliteCloudBackend backend(dir.Path());
@@ -289,9 +295,11 @@ TEST_F(SqliteCloudBackendTest, ADamagedFileMovedAsideTwiceKeepsBothCopies) {
 }
 
 TEST_F(SqliteCloudBackendTest, ADamagedFileThatCannotBeMovedFailsInitializationNamingIt) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root ignores directory permissions";
     std::ofstream(_dir.Path() / "cloud.sqlite") << std::string(4096, 'x');
-    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(_dir.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     SqliteCloudBackend backend(_dir.Path());
     const std::string failure = CloudFailure(backend, backend.InitializeServices());
     std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_all);
@@ -300,7 +308,8 @@ TEST_F(SqliteCloudBackendTest, ADamagedFileThatCannotBeMovedFailsInitializationN
 }
 
 TEST_F(SqliteCloudBackendTest, AnExistingPlayerSignsInAndLoadsFromReadOnlyStorage) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root ignores file permissions";
     std::string player;
     {
         auto backend = SignedInBackend();
@@ -309,14 +318,16 @@ TEST_F(SqliteCloudBackendTest, AnExistingPlayerSignsInAndLoadsFromReadOnlyStorag
     }
     const auto file = _dir.Path() / "cloud.sqlite";
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(_dir.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
     SqliteCloudBackend backend(_dir.Path());
     SignIn(backend);
     const Values loaded = Await(backend, backend.Load({"user"}));
     const std::string failedSave = CloudFailure(backend, backend.Save({{"user", "{}"}}));
     std::filesystem::permissions(_dir.Path(), std::filesystem::perms::owner_all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     EXPECT_EQ(backend.PlayerId(), player);
     EXPECT_EQ(loaded, (Values{{"user", R"({"Gold":7})"}}));
@@ -346,7 +357,7 @@ TEST_F(SqliteCloudBackendTest, AnExistingPlayerStartsWithoutAWrite) {
 
 // Holds the database's write lock from another connection, as a second run would.
 class LockHolder {
-public:
+  public:
     LockHolder(const std::filesystem::path& file, std::chrono::milliseconds holdFor)
         : _db(file), _holdFor(holdFor) {
         _db.Execute("BEGIN EXCLUSIVE");
@@ -357,7 +368,7 @@ public:
     }
     ~LockHolder() { _thread.join(); }
 
-private:
+  private:
     SqliteConnection _db;
     std::chrono::milliseconds _holdFor;
     std::thread _thread;

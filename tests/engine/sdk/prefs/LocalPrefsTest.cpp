@@ -19,13 +19,14 @@ namespace {
 
 // A fresh data folder per test (mkdtemp: unique across parallel test processes) and the error lines logged.
 class LocalPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "marrowby-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         _dir = pattern;
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) _errors.emplace_back(text);
+            if (level == engine::LogLevel::Error)
+                _errors.emplace_back(text);
         });
     }
     void TearDown() override {
@@ -41,14 +42,15 @@ protected:
     }
     std::vector<std::string> FilesInDir() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(_dir)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(_dir))
+            names.push_back(entry.path().filename());
         return names;
     }
 
     std::filesystem::path _dir;
     std::vector<std::string> _errors;
 
-private:
+  private:
     int _sink = 0;
 };
 
@@ -87,7 +89,7 @@ TEST_F(LocalPrefsTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
     EXPECT_EQ(prefs.GetInt("text", 9), 9);
     EXPECT_FALSE(prefs.HasKey("missing"));
 
-    prefs.SetInt("text", 1);  // a key changes kind when set again
+    prefs.SetInt("text", 1); // a key changes kind when set again
     EXPECT_EQ(prefs.GetInt("text"), 1);
     EXPECT_EQ(prefs.GetString("text", "gone"), "gone");
 }
@@ -111,7 +113,8 @@ TEST_F(LocalPrefsTest, DeleteKeyAndDeleteAllAreSavedAtOnce) {
 
 TEST_F(LocalPrefsTest, SavingLeavesOnlyTheFinalFileBehind) {
     LocalPrefs prefs(_dir);
-    for (int i = 0; i < 20; ++i) prefs.SetInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 20; ++i)
+        prefs.SetInt("key" + std::to_string(i), i);
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName});
     EXPECT_EQ(prefs.FilePath(), _dir / LocalPrefs::FileName);
@@ -128,8 +131,8 @@ TEST_F(LocalPrefsTest, AFolderThatCannotBeWrittenFailsTheSaveAndKeepsValuesInMem
 }
 
 TEST_F(LocalPrefsTest, ACorruptFileLogsAnErrorAndStartsEmpty) {
-    const char* cases[] = {"not json at all", "[1, 2, 3]", "\"just a text\"", "{\"HealthRecovery\": ", "",
-                           "\xff\xfe{}"};
+    const char* cases[] = {"not json at all",       "[1, 2, 3]", "\"just a text\"",
+                           "{\"HealthRecovery\": ", "",          "\xff\xfe{}"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         _errors.clear();
@@ -144,11 +147,13 @@ TEST_F(LocalPrefsTest, ACorruptFileLogsAnErrorAndStartsEmpty) {
 }
 
 TEST_F(LocalPrefsTest, EntriesOfAnotherKindAreDroppedByName) {
-    WriteFile(R"({"text": "kept", "number": -4, "float": 1.5, "flag": true, "big": 99999999999, "list": [1]})");
+    WriteFile(
+        R"({"text": "kept", "number": -4, "float": 1.5, "flag": true, "big": 99999999999, "list": [1]})");
     LocalPrefs prefs(_dir);
     EXPECT_EQ(prefs.GetString("text"), "kept");
     EXPECT_EQ(prefs.GetInt("number"), -4);
-    for (const char* key : {"float", "flag", "big", "list"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+    for (const char* key : {"float", "flag", "big", "list"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
     ASSERT_EQ(_errors.size(), 4u);
     EXPECT_NE(_errors[0].find("\"big\""), std::string::npos) << _errors[0];
 }
@@ -164,15 +169,17 @@ TEST_F(LocalPrefsTest, BrokenUtf8InOneValueDoesNotBlockLaterSaves) {
 }
 
 TEST_F(LocalPrefsTest, AnUnreadableFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
-    const char* cases[] = {"not json at all", "{\"HealthRecovery\": ", "[1, 2, 3]",
-                           R"({"HealthRecovery": "2027-01-01T10:00:00.0000000+00:00", "TutorialLevel1": 1.5})"};
+    const char* cases[] = {
+        "not json at all", "{\"HealthRecovery\": ", "[1, 2, 3]",
+        R"({"HealthRecovery": "2027-01-01T10:00:00.0000000+00:00", "TutorialLevel1": 1.5})"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         WriteFile(text);
         LocalPrefs prefs(_dir);
-        EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName}) << "reading alone keeps the file as it is";
+        EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName})
+            << "reading alone keeps the file as it is";
         _errors.clear();
 
         prefs.SetInt("TutorialLevel2", 0);
@@ -198,11 +205,12 @@ TEST_F(LocalPrefsTest, AReadableOrMissingFileIsNotKeptAside) {
         SCOPED_TRACE(text ? text : "no file");
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
-        if (text) WriteFile(text);
+        if (text)
+            WriteFile(text);
         LocalPrefs prefs(_dir);
         prefs.SetInt("TutorialLevel2", 0);
         EXPECT_EQ(FilesInDir(), std::vector<std::string>{LocalPrefs::FileName});
     }
 }
 
-}  // namespace
+} // namespace

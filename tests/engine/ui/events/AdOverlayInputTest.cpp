@@ -29,7 +29,7 @@ AdsSimulation Quick() {
 // The whole screen is one draggable, tappable game object (the close button's corner too),
 // under an ads SDK on its own queue. The SDK's events go to the journal as "ad.<Event>".
 class AdOverlayInput : public ::testing::Test {
-protected:
+  protected:
     AdOverlayInput() {
         GameObject* game = bed.Make("Game");
         AddProbe<PointerProbe>(game, "game");
@@ -111,7 +111,7 @@ TEST_F(AdOverlayInput, ATapOnTheCloseButtonClosesTheAdAndNothingElse) {
         EXPECT_EQ(ads.AdOnScreen().has_value(), !c.closes);
         EXPECT_EQ(Heard(), c.closes ? Lines{"ad.Closed"} : Lines{});
         ads.CloseAd();
-        Drain(5);  // the next one loads
+        Drain(5); // the next one loads
         bed.Take();
     }
 }

@@ -20,7 +20,7 @@ constexpr Vec2 OnButton{50, 50};
 
 // A click listener with an identity: this object and Heard.
 class ClickListener : public Component {
-public:
+  public:
     std::string label = "listener";
     std::function<void()> hook;
 
@@ -39,7 +39,7 @@ public:
 
 // Listens to the button on its own object while enabled, as the game's button views do.
 class BoundListener : public ClickListener {
-protected:
+  protected:
     void OnEnable() override { GetComponent<Button>()->OnClick().Subscribe(AsListener()); }
     void OnDisable() override { GetComponent<Button>()->OnClick().Unsubscribe(AsListener()); }
 };
@@ -52,7 +52,7 @@ template <class T = ClickListener> T* AddListener(GameObject* object, std::strin
 
 // One button under the touch, hit through the fake raycaster.
 class ButtonClick : public ::testing::Test {
-protected:
+  protected:
     ButtonClick() {
         RegisterUiEventComponents();
         object = bed.Make("Button");

@@ -24,7 +24,7 @@ constexpr Color Disabled = Button::DefaultDisabledColor;
 
 // A button with its image under a panel group, hit through the fake raycaster.
 class ButtonTint : public ::testing::Test {
-public:
+  public:
     ButtonTint() {
         RegisterUiComponents();
         RegisterUiEventComponents();
@@ -54,20 +54,56 @@ TEST_F(ButtonTint, TheImageShowsTheButtonsStateAtOnce) {
     const Case cases[] = {
         {"idle", [](ButtonTint&) {}, Color::White()},
         {"held", [](ButtonTint& f) { f.bed.Press(OnButton); }, Pressed},
-        {"held, dragged off", [](ButtonTint& f) { f.bed.Press(OnButton); f.bed.MoveTo(Away); }, Pressed},
+        {"held, dragged off",
+         [](ButtonTint& f) {
+             f.bed.Press(OnButton);
+             f.bed.MoveTo(Away);
+         },
+         Pressed},
         {"released", [](ButtonTint& f) { f.bed.Tap(OnButton); }, Color::White()},
-        {"released elsewhere", [](ButtonTint& f) { f.bed.Press(OnButton); f.bed.Release(Away); }, Color::White()},
+        {"released elsewhere",
+         [](ButtonTint& f) {
+             f.bed.Press(OnButton);
+             f.bed.Release(Away);
+         },
+         Color::White()},
         {"not interactable", [](ButtonTint& f) { f.button->SetInteractable(false); }, Disabled},
         {"pressed while not interactable",
-         [](ButtonTint& f) { f.button->SetInteractable(false); f.bed.Press(OnButton); }, Disabled},
+         [](ButtonTint& f) {
+             f.button->SetInteractable(false);
+             f.bed.Press(OnButton);
+         },
+         Disabled},
         {"turned off while held",
-         [](ButtonTint& f) { f.bed.Press(OnButton); f.button->SetInteractable(false); }, Disabled},
-        {"interactable again", [](ButtonTint& f) { f.button->SetInteractable(false); f.button->SetInteractable(true); },
+         [](ButtonTint& f) {
+             f.bed.Press(OnButton);
+             f.button->SetInteractable(false);
+         },
+         Disabled},
+        {"interactable again",
+         [](ButtonTint& f) {
+             f.button->SetInteractable(false);
+             f.button->SetInteractable(true);
+         },
          Color::White()},
-        {"group not interactable", [](ButtonTint& f) { f.group->SetInteractable(false); f.bed.Idle(); }, Disabled},
-        {"group disabled", [](ButtonTint& f) { f.group->SetInteractable(false); f.group->SetEnabled(false); f.bed.Idle(); },
+        {"group not interactable",
+         [](ButtonTint& f) {
+             f.group->SetInteractable(false);
+             f.bed.Idle();
+         },
+         Disabled},
+        {"group disabled",
+         [](ButtonTint& f) {
+             f.group->SetInteractable(false);
+             f.group->SetEnabled(false);
+             f.bed.Idle();
+         },
          Color::White()},
-        {"button disabled", [](ButtonTint& f) { f.button->SetInteractable(false); f.button->SetEnabled(false); },
+        {"button disabled",
+         [](ButtonTint& f) {
+             f.button->SetInteractable(false);
+             f.button->SetEnabled(false);
+         },
          Color::White()},
     };
     for (const Case& c : cases) {
@@ -109,7 +145,7 @@ TEST_F(ButtonTint, DataChoosesTheColoursAndAnotherTargetGraphic) {
     auto* playButton = play->GetComponent<Button>();
     bed.front->Add(play, {200, 0}, {300, 100});
     EXPECT_EQ(label->Tint(), (Color{1, 1, 0, 1}));
-    EXPECT_EQ(play->GetComponent<Image>()->Tint(), Color::White());  // not its target
+    EXPECT_EQ(play->GetComponent<Image>()->Tint(), Color::White()); // not its target
     bed.Press({250, 50});
     EXPECT_EQ(label->Tint(), (Color{0, 1, 0, 1}));
     bed.Release({250, 50});

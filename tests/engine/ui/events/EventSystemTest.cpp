@@ -17,7 +17,7 @@ constexpr Vec2 Nowhere{500, 500};
 
 // Two pointer targets side by side, both hit by the front raycaster.
 class EventSystemDelivery : public ::testing::Test {
-protected:
+  protected:
     EventSystemDelivery() {
         a = bed.Make("A");
         b = bed.Make("B");
@@ -198,10 +198,12 @@ TEST(EventSystem, ADragTakenByAnotherObjectEndsThePressWithoutAClick) {
         AddProbe<DragProbe>(list, "list");
         AddProbe<UpProbe>(button, "button");
         AddProbe<ClickProbe>(button, "button");
-        if (c.dragHandlerOnButton) AddProbe<DragProbe>(button, "button");
+        if (c.dragHandlerOnButton)
+            AddProbe<DragProbe>(button, "button");
         bed.front->Add(button, {0, 0}, {100, 100});
         bed.Press({10, 10});
-        if (c.moved > 0) bed.MoveTo({10, 10 + c.moved});
+        if (c.moved > 0)
+            bed.MoveTo({10, 10 + c.moved});
         bed.MoveTo({10, 10 + c.moved + 1});
         bed.Release({10, 11 + c.moved});
         Lines heard = bed.Take();

@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 // Hits whatever object was given an area holding the point, in the order the areas were added.
 class FakeRaycaster final : public engine::IRaycaster {
-public:
+  public:
     void Add(engine::GameObject* object, engine::Vec2 min, engine::Vec2 max) {
         _areas.push_back({object, min, max});
     }
@@ -33,7 +33,7 @@ public:
                 hits.push_back(a.object.Get());
     }
 
-private:
+  private:
     struct Area {
         engine::Ref<engine::GameObject> object;
         engine::Vec2 min, max;
@@ -43,12 +43,12 @@ private:
 
 // Writes "<label>.<Event>" to the journal and keeps the last event data; `hook` runs after.
 class EventProbe : public engine::Component {
-public:
+  public:
     std::string label = "probe";
     std::function<void(std::string_view event)> hook;
     engine::PointerEventData last;
 
-protected:
+  protected:
     void Note(const char* event, const engine::PointerEventData& data) {
         last = data;
         testing_support::Journal::Main().Add(label + "." + event);
@@ -58,19 +58,19 @@ protected:
 };
 
 class DownProbe : public EventProbe, public engine::IPointerDownHandler {
-public:
+  public:
     void OnPointerDown(const engine::PointerEventData& d) override { Note("Down", d); }
 };
 class DragProbe : public EventProbe, public engine::IDragHandler {
-public:
+  public:
     void OnDrag(const engine::PointerEventData& d) override { Note("Drag", d); }
 };
 class UpProbe : public EventProbe, public engine::IPointerUpHandler {
-public:
+  public:
     void OnPointerUp(const engine::PointerEventData& d) override { Note("Up", d); }
 };
 class ClickProbe : public EventProbe, public engine::IPointerClickHandler {
-public:
+  public:
     void OnPointerClick(const engine::PointerEventData& d) override { Note("Click", d); }
 };
 // All four, as a draggable, tappable thing.
@@ -79,7 +79,7 @@ class PointerProbe : public EventProbe,
                      public engine::IDragHandler,
                      public engine::IPointerUpHandler,
                      public engine::IPointerClickHandler {
-public:
+  public:
     void OnPointerDown(const engine::PointerEventData& d) override { Note("Down", d); }
     void OnDrag(const engine::PointerEventData& d) override { Note("Drag", d); }
     void OnPointerUp(const engine::PointerEventData& d) override { Note("Up", d); }
@@ -100,7 +100,7 @@ template <class T> T* AddProbe(engine::GameObject* object, std::string label) {
 // A world with an event system fed by an InputState; two fake raycasters, `front` asked
 // before `back`. Each touch helper runs one frame.
 class PointerBed {
-public:
+  public:
     PointerBed() {
         auto f = std::make_unique<FakeRaycaster>();
         auto b = std::make_unique<FakeRaycaster>();
@@ -139,7 +139,7 @@ public:
     FakeRaycaster* front = nullptr;
     FakeRaycaster* back = nullptr;
 
-private:
+  private:
     template <class F> void Frame(F&& report) {
         input.BeginFrame();
         report();

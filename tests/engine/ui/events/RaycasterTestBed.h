@@ -22,7 +22,7 @@ inline constexpr engine::Vec2 Centre = engine::Screen::Centre();
 // The game's set-up: UI graphics, then world colliders through a main camera at z = -10
 // looking at the origin (screen centre = world origin).
 class Raycasters : public ::testing::Test {
-protected:
+  protected:
     Raycasters() {
         bed.events.reset();
         bed.events = engine::EventSystem::Install(bed.World(), bed.input);

@@ -22,7 +22,7 @@ TEST_F(Raycasters, UiGraphicOccludesWorldCollidersUnderIt) {
 
 // A button and a world object under a full-screen panel with its own close button.
 class HiddenPanel : public Raycasters {
-protected:
+  protected:
     HiddenPanel() {
         RegisterUiEventComponents();
         AddProbe<ClickProbe>(WorldThing("Box", {0, 0, 0}), "world");

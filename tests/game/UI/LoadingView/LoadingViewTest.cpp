@@ -34,7 +34,7 @@ struct Bar {
     void Frames(int n) { t.Frames(n, 0.1f); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(LoadingView, RunsLinearlyFromZeroAndStopsJustUnderFull) {
     Bar bar;

@@ -170,9 +170,9 @@ def finger():
 
 def hint(level):
     """The lesson of one level in a strip under the HUD; hidden on the other levels."""
-    return obj("Hint", rect(WIDTH / 2, 160, 520, 54), image(UI + "Panel.svg", color=[1, 1, 1, 0.9]),
+    return obj("Hint", rect(WIDTH / 2, 162, 520, 62), image(UI + "Panel.svg", color=[1, 1, 1, 0.9]),
                comp("TutorialHint", _levelNumber=level),
-               children=[obj("Text", rect(0, 0, 500, 50, anchor=(0.5, 0.5)),
+               children=[obj("Text", rect(0, 0, 496, 56, anchor=(0.5, 0.5)),
                              text("", 19, INK, wrap=True),
                              comp("LocalizedText", key="TutorialLevel%dHint" % level))])
 

@@ -174,7 +174,7 @@ def panel_screen(state, key, title, height, *contents):
     return obj(state, stretch(), group(0, False), comp(state + "StateUI"), children=[
         obj("Shade", stretch(), image(UI + "Dim.svg", color=SHADE, raycast=True)),
         obj("Panel", rect(WIDTH / 2, (HEIGHT - BANNER) / 2 + 20, 470, height), image(UI + "Panel.svg", raycast=True),
-            children=[words("Title", -16, 52, 360, 56, title, 32, PLUM, key, anchor=(0.5, 0)),
+            children=[words("Title", -26, 52, 340, 56, title, 28, PLUM, key, anchor=(0.5, 0)),
                       button("Close", -38, 38, 64, 64, UI + "Close.svg", comp("StateChangeButton", _state=HOME),
                              anchor=(1, 0))]
             + list(contents)),

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -9,8 +10,8 @@ struct SequenceEntry {
     float at = 0; // seconds into the sequence; a nested tween's delay is already added
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
-    std::function<void()> callback; // set: the entry is a callback, not a tween
-    bool fired = false;             // the callback ran in the current forward pass
+    TweenCallback callback; // set: the entry is a callback, not a tween
+    bool fired = false;     // the callback ran in the current forward pass
 };
 
 } // namespace engine

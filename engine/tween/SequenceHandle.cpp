@@ -33,7 +33,7 @@ SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
     return *this;
 }
 
-SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
+SequenceHandle& SequenceHandle::AppendCallback(TweenCallback callback) {
     if (TweenRunner* runner = Runner()) {
         const TweenSlot* s = runner->FindLive(_index, _generation);
         runner->AddCallback(_index, _generation, s ? s->duration : 0, std::move(callback));
@@ -41,7 +41,7 @@ SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
     return *this;
 }
 
-SequenceHandle& SequenceHandle::InsertCallback(float atTime, std::function<void()> callback) {
+SequenceHandle& SequenceHandle::InsertCallback(float atTime, TweenCallback callback) {
     if (TweenRunner* runner = Runner())
         runner->AddCallback(_index, _generation, atTime, std::move(callback));
     return *this;

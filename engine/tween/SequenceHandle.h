@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -20,8 +18,8 @@ class SequenceHandle : public TweenHandle {
     // At a time in seconds from the sequence's start; tweens at the same time play together.
     SequenceHandle& Insert(float atTime, const TweenHandle& tween);
     SequenceHandle& AppendInterval(float seconds);
-    SequenceHandle& AppendCallback(std::function<void()> callback);
-    SequenceHandle& InsertCallback(float atTime, std::function<void()> callback);
+    SequenceHandle& AppendCallback(TweenCallback callback);
+    SequenceHandle& InsertCallback(float atTime, TweenCallback callback);
 
     // Length of one loop in seconds.
     float Duration() const;
@@ -30,7 +28,7 @@ class SequenceHandle : public TweenHandle {
         TweenHandle::SetTimeScale(scale);
         return *this;
     }
-    SequenceHandle& OnComplete(std::function<void()> callback) {
+    SequenceHandle& OnComplete(TweenCallback callback) {
         TweenHandle::OnComplete(std::move(callback));
         return *this;
     }

@@ -85,7 +85,7 @@ TweenHandle LocalMoveZ(TweenRunner& runner, Transform& t, float end, float durat
 }
 
 TweenHandle Jump(TweenRunner& runner, Transform& t, Vec3 end, float power, int count, float duration) {
-    return runner.Play(std::make_unique<JumpDriver>(t, end, power, count), duration, &t);
+    return runner.Make<JumpDriver>(duration, &t, t, end, power, count);
 }
 
 TweenHandle Scale(TweenRunner& runner, Transform& t, float end, float duration) {
@@ -102,14 +102,12 @@ TweenHandle ScaleX(TweenRunner& runner, Transform& t, float end, float duration)
 TweenHandle RotateZ(TweenRunner& runner, Transform& t, float endDegrees, float duration) {
     auto get = [&t] { return t.RotationZ(); };
     auto set = [&t](float d) { t.SetRotationZ(d); };
-    return runner.Play(std::make_unique<AngleDriver<decltype(get), decltype(set)>>(get, set, endDegrees),
-                       duration, &t);
+    return runner.Make<AngleDriver<decltype(get), decltype(set)>>(duration, &t, get, set, endDegrees);
 }
 TweenHandle LocalRotateZ(TweenRunner& runner, Transform& t, float endDegrees, float duration) {
     auto get = [&t] { return t.LocalRotationZ(); };
     auto set = [&t](float d) { t.SetLocalRotationZ(d); };
-    return runner.Play(std::make_unique<AngleDriver<decltype(get), decltype(set)>>(get, set, endDegrees),
-                       duration, &t);
+    return runner.Make<AngleDriver<decltype(get), decltype(set)>>(duration, &t, get, set, endDegrees);
 }
 
 } // namespace engine::tween

@@ -31,7 +31,7 @@ TweenHandle& TweenHandle::SetTimeScale(float scale) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnComplete(TweenCallback callback) {
     TweenRunner* runner = Runner();
     if (TweenSlot* s = runner ? runner->FindLive(_index, _generation) : nullptr)
         s->onComplete = std::move(callback);

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ class TweenHandle {
     // Multiplies the scaled frame time for this tween; may change while it runs. >= 0.
     TweenHandle& SetTimeScale(float scale);
     // Runs once when the tween completes; never when it is killed without completing.
-    TweenHandle& OnComplete(std::function<void()> callback);
+    TweenHandle& OnComplete(TweenCallback callback);
     // Sequences ignore the ease (their steps have their own).
     TweenHandle& SetEase(Ease ease);
     // count plays in all: 1 is no loop, < 0 endless (0 counts as 1). Inside a sequence an

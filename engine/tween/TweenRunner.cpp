@@ -56,7 +56,7 @@ TweenHandle TweenRunner::Play(std::unique_ptr<TweenDriver> driver, float duratio
         throw MissingArgumentError("driver");
     const std::uint32_t index = Allocate(target);
     TweenSlot& s = _slots[index];
-    s.driver = std::move(driver);
+    s.driver.Adopt(std::move(driver));
     s.duration = duration > 0 ? duration : 0;
     return HandleOf(index);
 }
@@ -193,7 +193,7 @@ void TweenRunner::Finish(std::uint32_t index) {
     Fire(index, s.onComplete, "Tween completion");
 }
 
-bool TweenRunner::Fire(std::uint32_t ownerIndex, std::function<void()>& callback, const char* where) {
+bool TweenRunner::Fire(std::uint32_t ownerIndex, TweenCallback& callback, const char* where) {
     // Called in place: slots are released only by Compact, after the walk.
     if (callback) {
         try {
@@ -273,11 +273,7 @@ void TweenRunner::Release(std::uint32_t index) {
         if (!e.callback && e.index < _slots.size() && _slots[e.index].generation == e.generation)
             Release(e.index);
     }
-    std::uint32_t generation = s.generation + 1;
-    if (generation == 0)
-        generation = 1; // 0 is the empty handle's
-    s = TweenSlot{};
-    s.generation = generation;
+    s.Reset();
     _free.push_back(index);
 }
 

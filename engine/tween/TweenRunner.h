@@ -36,9 +36,23 @@ class TweenRunner final : public EngineObject {
     TweenHandle To(Get getter, Set setter, std::decay_t<std::invoke_result_t<Get&>> end, float duration,
                    const EngineObject* target = nullptr) {
         using Value = std::decay_t<std::invoke_result_t<Get&>>;
-        return Play(
-            std::make_unique<PropertyDriver<Value, Get, Set>>(std::move(getter), std::move(setter), end),
-            duration, target);
+        return Make<PropertyDriver<Value, Get, Set>>(duration, target, std::move(getter), std::move(setter),
+                                                     end);
+    }
+    // A tween over a driver of type D built in place from `args` (no allocation while the
+    // runner's pool has room and D is small).
+    template <class D, class... Args>
+    TweenHandle Make(float duration, const EngineObject* target, Args&&... args) {
+        const std::uint32_t index = Allocate(target);
+        TweenSlot& s = _slots[index];
+        try {
+            s.driver.Emplace<D>(std::forward<Args>(args)...);
+        } catch (...) {
+            MarkDead(s);
+            throw;
+        }
+        s.duration = duration > 0 ? duration : 0;
+        return HandleOf(index);
     }
     // A tween over any driver (seconds >= 0; 0 ends at the first update at the end value).
     TweenHandle Play(std::unique_ptr<TweenDriver> driver, float duration,
@@ -86,14 +100,13 @@ class TweenRunner final : public EngineObject {
 
     // Sequences (TweenRunnerSequence.cpp).
     void AddStep(std::uint32_t sequence, std::uint32_t generation, float at, const TweenHandle& tween);
-    void AddCallback(std::uint32_t sequence, std::uint32_t generation, float at,
-                     std::function<void()> callback);
+    void AddCallback(std::uint32_t sequence, std::uint32_t generation, float at, TweenCallback callback);
     TweenSlot* BuildableSequence(std::uint32_t sequence, std::uint32_t generation);
     void RenderSequence(std::uint32_t index, double time);
     bool Pass(std::uint32_t index, double at);
     bool VisitStep(std::uint32_t sequence, SequenceEntry& entry, double at, bool forward);
     void ResetPass(TweenSlot& sequence);
-    bool Fire(std::uint32_t ownerIndex, std::function<void()>& callback, const char* where);
+    bool Fire(std::uint32_t ownerIndex, TweenCallback& callback, const char* where);
 
     std::deque<TweenSlot> _slots; // a deque: slots never move while callbacks add more
     std::vector<std::uint32_t> _free;

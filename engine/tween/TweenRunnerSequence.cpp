@@ -54,7 +54,7 @@ void TweenRunner::AddStep(std::uint32_t sequence, std::uint32_t generation, floa
 }
 
 void TweenRunner::AddCallback(std::uint32_t sequence, std::uint32_t generation, float at,
-                              std::function<void()> callback) {
+                              TweenCallback callback) {
     TweenSlot* seq = BuildableSequence(sequence, generation);
     if (!seq || !callback)
         return;

@@ -1,19 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/InlineDriver.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/SequenceEntry.h"
-#include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
-// Pooled storage for one tween or sequence inside a TweenRunner. Slots are reused;
-// the generation tells a live tween from an earlier occupant of the same slot.
+// Pooled storage for one tween or sequence inside a TweenRunner. Slots are reused, and
+// keep their buffers when they are: the generation tells a live tween from an earlier
+// occupant of the same slot.
 struct TweenSlot {
     enum class State : std::uint8_t { Free, Live, Dead };
     static constexpr std::uint32_t NoParent = std::numeric_limits<std::uint32_t>::max();
@@ -37,9 +37,34 @@ struct TweenSlot {
     std::uint32_t parent = NoParent;
     std::uint32_t targetSlot = 0;
     std::uint32_t targetGeneration = 0;
-    std::unique_ptr<TweenDriver> driver;
+    InlineDriver driver;
     std::vector<SequenceEntry> entries;
-    std::function<void()> onComplete;
+    TweenCallback onComplete;
+
+    // Back to a free slot of the next generation, keeping the entries' capacity.
+    void Reset() {
+        std::uint32_t next = generation + 1;
+        if (next == 0)
+            next = 1; // 0 is the empty handle's
+        generation = next;
+        state = State::Free;
+        isSequence = started = completeFired = false;
+        ease = DefaultEase;
+        loopType = LoopType::Restart;
+        loops = 1;
+        duration = delay = 0;
+        timeScale = 1;
+        elapsed = 0;
+        lastProgress = -1;
+        lastTime = -1;
+        lastLoop = -1;
+        joinAt = 0;
+        parent = NoParent;
+        targetSlot = targetGeneration = 0;
+        driver.Reset();
+        entries.clear();
+        onComplete = nullptr;
+    }
 };
 
 } // namespace engine

@@ -304,3 +304,35 @@ TEST(TweenRunner, KillAllEndsEverythingWithoutCallbacks) {
     EXPECT_FALSE(called);
     EXPECT_EQ(t.value, 0);
 }
+
+namespace {
+
+// A driver too large for a slot's inline storage, counting its live instances.
+struct BigDriver final : TweenDriver {
+    BigDriver(Target& t, int& counter) : target(&t), live(&counter) { ++counter; }
+    ~BigDriver() override { --*live; }
+    void Start() override {}
+    void Apply(float p) override { target->value = p * 10 + padding[0]; }
+    Target* target;
+    int* live;
+    float padding[64] = {};
+};
+
+} // namespace
+
+TEST(TweenRunner, ReusedSlotsRunNewDriversAndCompletionsAndReleaseTheOldOnes) {
+    TweenRunner runner;
+    Target t;
+    int liveDrivers = 0;
+    auto token = std::make_shared<int>(0); // held by completions: released with their slot
+    for (int round = 0; round < 3; ++round) {
+        int completions = 0;
+        ValueTo(runner, t, 5, 0.5f).OnComplete([&completions, token] { ++completions; });
+        runner.Make<BigDriver>(0.5f, &t, t, liveDrivers).OnComplete([&completions, token] { ++completions; });
+        EXPECT_EQ(liveDrivers, 1);
+        runner.Update(0.5f);
+        EXPECT_EQ(completions, 2) << "round " << round;
+        EXPECT_EQ(liveDrivers, 0);
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}

@@ -1,33 +1,13 @@
 #pragma once
-#include <memory>
-
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-#include "game/Animations/ISpriteElement.h"
+#include "game/Animations/SpriteElementAdapter.h"
 
 namespace game {
 
-// A sprite-animation frame over the sprite renderer of its own object (an adapter added at run
-// time brings one). Enabled/SetEnabled switch the renderer, not this component. Without a renderer
-// every call throws MissingObjectError.
-class SpriteRendererAdapter : public engine::Component, public ISpriteElement {
+// A sprite-animation frame over the sprite renderer of its own object.
+class SpriteRendererAdapter final : public SpriteElementAdapter<engine::SpriteRenderer> {
   public:
-    engine::Color Color() const override;
-    void SetColor(const engine::Color& color) override;
-    bool Enabled() const override;
-    void SetEnabled(bool enabled) override;
-    std::shared_ptr<engine::Sprite> Sprite() const override;
-    void SetSprite(std::shared_ptr<engine::Sprite> sprite) override;
-    engine::TweenHandle DOFade(float targetAlpha, float duration) override;
-
-  protected:
-    void Awake() override;
-
-  private:
-    engine::SpriteRenderer& Renderer() const;
-
-    mutable engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    SpriteRendererAdapter() : SpriteElementAdapter("SpriteRendererAdapter", "SpriteRenderer") {}
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/SdlFrontend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/audio/SdlAudioDevice.h"
+#include "samples/SampleComponents.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << e.what() << "\n";
         return 1;
     }
-    // Declared after the application so that it goes before the application's world does.
+    // Declared before the application so that it goes after the application's world does:
+    // the world's sources let go of their channels while the device is still open.
     // A headless run has no audio device: its sources play into the application's recorder.
     std::unique_ptr<engine::SdlAudioDevice> audio;
     if (!options.headless)
@@ -57,5 +59,9 @@ int main(int argc, char** argv) {
     engine::Application app(options);
     app.SetAudioDevice(audio.get());
     engine::SdlFrontend frontend(*display);
-    return app.Run(frontend, game::Setup);
+    // The game, and the sample components that `--project samples/Project.json` opens instead.
+    return app.Run(frontend, [](engine::World& world, engine::AssetDatabase& assets) {
+        game::Setup(world, assets);
+        samples::RegisterSampleComponents();
+    });
 }

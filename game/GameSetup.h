@@ -7,7 +7,8 @@ class World;
 
 namespace game {
 
-// Registers the game's component and asset classes and its start-up hooks with the engine.
+// Registers the game's component and asset classes (RegisterGameComponents) and its start-up
+// hooks with the engine.
 void Setup(engine::World& world, engine::AssetDatabase& assets);
 
 } // namespace game

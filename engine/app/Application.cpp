@@ -20,6 +20,7 @@
 #include "engine/platform/locale/DesktopLocaleBridge.h"
 #include "engine/runner/ScriptRunner.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/ads/AdsSdk.h"
 #include "engine/sdk/analytics/AnalyticsSdk.h"
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
@@ -100,7 +101,8 @@ void Application::Boot(const GameSetup& setup) {
         _screenPointOf = &ScreenPoint::Of;
     setup(s.world, s.assets);
 
-    // The project file says which scene comes first and what lives for the whole process.
+    // The project file says which scene comes first, where scenes live and what lives for the
+    // whole process.
     const nlohmann::json project = s.assets.ReadJson(_options.project);
     auto text = [&](const char* key) {
         if (!project.contains(key) || !project[key].is_string())
@@ -109,11 +111,13 @@ void Application::Boot(const GameSetup& setup) {
     };
     if (project.contains("executionOrder"))
         s.assets.LoadExecutionOrder(text("executionOrder"));
-    s.world.RunBeforeFirstSceneHooks();
+    if (project.contains("scenesFolder"))
+        s.assets.SetScenesFolder(text("scenesFolder"));
+    WorldAccess::RunBeforeFirstSceneHooks(s.world);
     if (project.contains("projectContext"))
-        s.world.BuildProjectScope(*s.assets.LoadTemplate(text("projectContext")));
+        WorldAccess::BuildProjectScope(s.world, *s.assets.LoadTemplate(text("projectContext")));
     s.world.LoadScene(text("firstScene"));
-    s.world.FlushSceneLoad();
+    WorldAccess::FlushSceneLoad(s.world);
 }
 
 int Application::Run(IFrontend& frontend, const GameSetup& setup) {

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// Registers everything of the engine that data can name: the sprite and audio loaders, and the
-// components of audio, physics, localization, graphics, UI, UI events and the engine sample.
-// Safe to call twice.
+// The one list of what the engine offers data: the sprite and audio loaders, the audio mixer
+// asset, and every engine component (audio, physics, localization, world drawing, UI widgets and
+// layout, UI events). Safe to call twice.
 void RegisterEngineComponents();
 
 } // namespace engine

@@ -127,7 +127,7 @@ std::string AssetDatabase::TemplatePath(const GameObject& root) const {
 }
 
 void AssetDatabase::BuildScene(Scene& scene) {
-    const std::string path = "scenes/" + scene.Name() + ".json";
+    const std::string path = _scenesFolder + "/" + scene.Name() + ".json";
     TreeBuilder::BuildScene(scene, ReadJson(path), path, *this);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,8 @@ class World;
 
 // Loads what lives under assets/: data assets ({"type": ..., "fields": {...}}),
 // binary assets by extension, templates (kept inert in the world's asset space) and
-// scenes (scenes/<Name>.json). Everything is loaded once and shared.
+// scenes (<scenes folder>/<Name>.json, "scenes" unless the project names another). Everything is
+// loaded once and shared.
 class AssetDatabase {
   public:
     AssetDatabase(World& world, std::string assetsDir);
@@ -34,6 +36,8 @@ class AssetDatabase {
     // The file a loaded template's root came from; "" for any other object.
     std::string TemplatePath(const GameObject& root) const;
     void BuildScene(Scene& scene);
+    // The folder under assets/ that the scenes loaded after this are read from.
+    void SetScenesFolder(std::string folder) { _scenesFolder = std::move(folder); }
     // {"TypeName": order, ...}: which component classes are created first.
     void LoadExecutionOrder(const std::string& assetPath);
 
@@ -47,6 +51,7 @@ class AssetDatabase {
 
     World& _world;
     std::string _assetsDir;
+    std::string _scenesFolder = "scenes";
     std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
     std::unordered_map<std::string, GameObject*> _templates;
     std::unordered_map<std::string, bool>

@@ -117,7 +117,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes at the end of this frame, after drawing is prepared.
+// Resumes at the end of this frame: after every LateUpdate, before a requested scene change,
+// the delayed destroys and drawing. Awaited in that end-of-frame step, it waits for the next one.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;

@@ -52,8 +52,8 @@ struct ComponentType {
     std::vector<ComponentRequirement> requires_;
 };
 
-// The process-wide table of component classes. Registration is explicit (each module
-// has a Register function) so nothing depends on static-initialisation order.
+// The process-wide table of component classes. Registration is explicit (each layer keeps one
+// list of its classes) so nothing depends on static-initialisation order.
 class ComponentRegistry {
   public:
     // Required: component classes, or Requires<Base, Default>, added with T when missing.

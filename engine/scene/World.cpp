@@ -91,25 +91,30 @@ std::size_t World::Create(std::vector<Component*> batch, const PendingLoad::Hand
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     std::size_t taken = 0;
     for (Ref<Component>& ref : refs) {
-        Component* c = ref.Get();
-        if (!c || !c->Owner().ActiveInHierarchy())
-            continue; // inactive: deferred until activated
-        if (!c->_awoken) {
-            c->_awoken = true;
-            SafeCall(Where(*c, "Awake"), [c] { c->Awake(); });
-            if (!ref)
-                continue; // destroyed itself while being created
-        }
-        if (c->_enabled && !c->_enableCalled && c->Owner().ActiveInHierarchy())
-            EnableComponent(*c);
-        if (handOver && *handOver && ref && c->_enableCalled)
-            SafeCall(Where(*c, "OnSceneLoaded"), [&] { (*handOver)(*c, taken); });
+        if (CreateEntry(ref) && handOver && *handOver)
+            SafeCall(Where(*ref, "OnSceneLoaded"), [&] { (*handOver)(*ref, taken); });
     }
     return taken;
 }
 
+bool World::CreateEntry(const Ref<Component>& ref) {
+    Component* c = ref.Get();
+    if (!c || !c->Owner().ActiveInHierarchy())
+        return false; // inactive: deferred until activated
+    if (!c->_awoken) {
+        c->_awoken = true;
+        SafeCall(Where(*c, "Awake"), [c] { c->Awake(); });
+        if (!ref)
+            return false; // destroyed itself while being created
+    }
+    if (c->_enabled && !c->_enableCalled && c->Owner().ActiveInHierarchy())
+        EnableComponent(*c);
+    return ref && c->_enableCalled;
+}
+
 void World::CreateOne(Component& c) {
-    Create({&c}, nullptr);
+    // No batch to sort: enabling one component at run time allocates nothing.
+    CreateEntry(Ref<Component>(&c));
 }
 
 void World::Activate(GameObject& object) {

@@ -58,20 +58,17 @@ class World {
     // The same, handing `argument` to every ISceneArgumentHandler<T> of the new scene while it
     // is created. T is matched exactly: a scene where nobody takes a T logs an error.
     template <class T> void LoadScene(const std::string& name, T argument);
-    // Runs a pending load now (start-up and tests).
-    void FlushSceneLoad();
     bool HasPendingLoad() const { return _pendingLoad != nullptr; }
     // Unloads everything as closing the game would: disables and destroys every component.
     void Shutdown();
 
     // --- project-wide scope
     Container& ProjectContainer() { return _projectContainer; }
-    // Moves a template copy to the persistent scene, runs its installers on the project
-    // scope, injects it from there and creates it.
-    void BuildProjectScope(const GameObject& projectTemplate);
     // Work run before the first scene, in the order added (SDK activations).
     void AddBeforeFirstSceneHook(std::function<void()> hook) { _beforeFirstScene.push_back(std::move(hook)); }
-    void RunBeforeFirstSceneHooks();
+    // Injects every component of a tree from a scope, active or not. Fills fields only:
+    // the tree's lifecycle is untouched.
+    static void InjectTree(GameObject& root, const Container& scope);
 
     // --- the frame
     void Step(float unscaledDelta);
@@ -82,17 +79,31 @@ class World {
     TweenRunner& Tweens() { return *_tweens; }
     long long FrameIndex() const { return _frame; }
 
-    // --- component bookkeeping (used by GameObject / Component)
+  private:
+    // The lifecycle's books are kept by the scene's own classes, which already share their
+    // insides with the world, so they are friends; the start-up steps are called from outside
+    // engine/scene (the application's boot, test beds), so they get one narrow door instead.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class WorldAccess;
+
+    // --- component bookkeeping
     void CreateOne(Component& c);        // a component added at run time to an active object
     void Activate(GameObject& object);   // the object became active in the hierarchy
     void Deactivate(GameObject& object); // the object stopped being active in the hierarchy
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
-    // Injects every component of a tree from a scope, active or not.
-    static void InjectTree(GameObject& root, const Container& scope);
     static void InjectComponent(Component& c, const Container& scope);
 
-  private:
+    // --- start-up steps (through WorldAccess)
+    void RunBeforeFirstSceneHooks();
+    // Moves a template copy to the persistent scene, runs its installers on the project
+    // scope, injects it from there and creates it.
+    void BuildProjectScope(const GameObject& projectTemplate);
+    // Runs a pending load now.
+    void FlushSceneLoad();
+
     struct PendingLoad {
         std::string name;
         // Hands the argument to a component that takes it, counting it; empty without an argument.
@@ -113,6 +124,7 @@ class World {
     void BuildScene(PendingLoad& load);
     // Returns how many components took the hand-over.
     std::size_t Create(std::vector<Component*> batch, const PendingLoad::HandOver* handOver);
+    bool CreateEntry(const Ref<Component>& ref); // true: created and enabled
     void CollectComponents(GameObject& root, std::vector<Component*>& out, bool activeOnly);
     void RunStarts();
     void RunUpdates(bool late);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -23,6 +25,21 @@ int LocalOffsetMinutes(std::time_t at) {
     return static_cast<int>(minutes);
 }
 
+constexpr const char* OutsideCalendar = "date and time outside years 1..9999";
+
+// a + b in ticks; a sum that does not fit in a tick count is far past the calendar.
+long long SumTicks(long long a, long long b) {
+    using Limits = std::numeric_limits<long long>;
+    if ((b > 0 && a > Limits::max() - b) || (b < 0 && a < Limits::min() - b))
+        throw std::out_of_range(OutsideCalendar);
+    return a + b;
+}
+
+// Throws std::out_of_range when `from` moved by `span` leaves the calendar.
+DateTime Landing(DateTime from, Duration span) {
+    return DateTime::FromLocalTicks(SumTicks(from.LocalTicks(), span.Ticks()), from.OffsetMinutes());
+}
+
 } // namespace
 
 DeviceClock::DeviceClock(DateTime start) : _fixed(true), _fixedNow(start) {}
@@ -42,10 +59,15 @@ void DeviceClock::UseRealTime() {
 }
 
 void DeviceClock::Advance(Duration span) {
-    if (_fixed)
-        _fixedNow = _fixedNow.Add(span);
-    else
-        _realShift += span;
+    if (_fixed) {
+        _fixedNow = Landing(_fixedNow, span);
+        return;
+    }
+    // Checked where the shift is made: unchecked, jumps add up past the calendar (and past
+    // what a tick count holds) and some later Now() fails far from the cause.
+    const Duration shift = Duration::FromTicks(SumTicks(_realShift.Ticks(), span.Ticks()));
+    Landing(SystemNow(), shift); // throws when the shifted "now" leaves the calendar
+    _realShift = shift;
 }
 
 void DeviceClock::Tick(double unscaledSeconds) {

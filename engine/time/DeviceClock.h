@@ -23,7 +23,8 @@ class DeviceClock {
     bool IsFixed() const { return _fixed; }
 
     // Fixed mode: moves the clock on. Real mode: shifts every later Now() by `span`
-    // (a developer's jump ahead); a negative span moves back.
+    // (a developer's jump ahead); a negative span moves back. A jump whose "now" would leave
+    // years 1..9999 throws std::out_of_range and leaves the clock as it was.
     void Advance(Duration span);
     // Called once a frame with the frame's unscaled seconds; moves only a fixed clock.
     void Tick(double unscaledSeconds);

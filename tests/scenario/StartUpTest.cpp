@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -85,6 +86,30 @@ TEST(StartUp, ABrokenDataFileStopsTheGameWithAMessageNamingIt) {
     const int code = run.Run("quit\n", {"--project", "no-such-project.json"});
     EXPECT_EQ(code, 3);
     EXPECT_NE(run.Output().find("no-such-project.json"), std::string::npos) << run.Output();
+}
+
+TEST(StartUp, ABrokenLevelTemplateStillStopsTheGameAsBadDataBeforeAnyLevelIsPlayed) {
+    GameRun run;
+    // The shipped assets with the fifth level's first item made of a part nobody knows.
+    const std::filesystem::path assets = run.Dir() / "assets";
+    const char* shipped = std::getenv("MARROWBY_ASSETS");
+    std::filesystem::copy(shipped ? shipped : "assets", assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path level = assets / "prefabs/levels/Level5.json";
+    std::string text;
+    {
+        std::ifstream in(level);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t item = text.find(R"("type": "Item")");
+    ASSERT_NE(item, std::string::npos);
+    text.replace(item, 14, R"("type": "NoSuchPart")");
+    std::ofstream(level) << text;
+
+    const int code = run.Run("wait-scene Game 30\nquit\n", {"--assets", assets.string()});
+    EXPECT_EQ(code, 3) << run.Output();
+    for (const char* named : {"prefabs/levels/Level5.json", "_levels[4]", "NoSuchPart"})
+        EXPECT_NE(run.Output().find(named), std::string::npos) << named << "\n" << run.Output();
+    EXPECT_FALSE(HasLine(run, "Scene loaded: Game")) << run.Log();
 }
 
 TEST(StartUp, AStoredProfileWithConvertibleValuesIsReadNotThrownAway) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldAccess.h"
 #include "support/Journal.h"
 #include "support/TempAssets.h"
 
@@ -33,8 +34,10 @@ class TestWorld {
     void Load(const std::string& name, const std::string& json) {
         files.Write("scenes/" + name + ".json", json);
         world->LoadScene(name);
-        world->FlushSceneLoad();
+        FlushSceneLoad();
     }
+    // Runs the pending load now, as start-up does, rather than at the end of a frame.
+    void FlushSceneLoad() { engine::WorldAccess::FlushSceneLoad(*world); }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i)
             world->Step(dt);

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Errors.h"
 #include "support/TestWorld.h"
 
@@ -19,7 +19,7 @@ using testing_support::TestWorld;
 
 class AudioMixerAssetTest : public ::testing::Test {
   protected:
-    AudioMixerAssetTest() { RegisterAudioComponents(); }
+    AudioMixerAssetTest() { RegisterEngineComponents(); }
 
     std::shared_ptr<AudioMixerAsset> Wrapper(const std::string& fields) {
         t.files.Write("audio/AudioMixer.json", R"({"type": "AudioMixerAsset", "fields": )" + fields + "}");
@@ -100,7 +100,7 @@ TEST_F(AudioMixerAssetTest, ASceneWhoseSourceNamesABrokenMixerFailsToLoad) {
         {"type": "AudioSource", "fields": {"mixer": "audio/AudioMixer.json", "output": "Master"}}]}]})");
     t.world->LoadScene("Loud");
     try {
-        t.world->FlushSceneLoad();
+        t.FlushSceneLoad();
         ADD_FAILURE() << "no error";
     } catch (const DataError& e) {
         EXPECT_STREQ(e.what(),

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerAsset.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Errors.h"
 #include "support/TestWorld.h"
@@ -41,7 +41,7 @@ const char* MixerDefinition = R"({
 class AudioSourceTest : public ::testing::Test {
   protected:
     AudioSourceTest() {
-        RegisterAudioComponents();
+        RegisterEngineComponents();
         t.files.Write("sounds/Music.wav", Wav(8000));
         t.files.Write("sounds/Win.wav", Wav(800));
         t.files.Write("audio/Mixer.json", MixerDefinition);

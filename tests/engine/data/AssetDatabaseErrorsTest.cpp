@@ -203,7 +203,7 @@ TEST_F(AssetDatabaseErrors, PathsOutOfTheAssetsFolderOrToAFolderAreRefused) {
          {{"scenes/Dir.json/x", ""}},
          [](TestWorld& t) {
              t.world->LoadScene("Dir");
-             t.world->FlushSceneLoad();
+             t.FlushSceneLoad();
          },
          "scenes/Dir.json: names a folder, not a file"},
     });
@@ -215,7 +215,7 @@ TEST_F(AssetDatabaseErrors, TreesTooDeepForTheStackAreRefusedWhileParsing) {
          {{"scenes/Deep.json", R"({"objects": [)" + DeepObject(20000) + "]}"}},
          [](TestWorld& t) {
              t.world->LoadScene("Deep");
-             t.world->FlushSceneLoad();
+             t.FlushSceneLoad();
          },
          "scenes/Deep.json, field 'objects[0].children...[0].children[0]': nested deeper than 256 levels"},
         {"a template 20000 objects deep",
@@ -251,7 +251,7 @@ TEST_F(AssetDatabaseErrors, GoodFilesStillLoad) {
     EXPECT_EQ(t.assets.Load<Knob>("data/Twice.json")->next, knob->next);
 
     t.world->LoadScene("Nested");
-    t.world->FlushSceneLoad();
+    t.FlushSceneLoad();
     std::string path = "N";
     for (int i = 1; i < 100; ++i)
         path += "/N";

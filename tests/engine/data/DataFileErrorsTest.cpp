@@ -72,7 +72,7 @@ std::string LoadError(TestWorld& t, const std::string& sceneJson) {
     t.files.Write("scenes/Bad.json", sceneJson);
     t.world->LoadScene("Bad");
     try {
-        t.world->FlushSceneLoad();
+        t.FlushSceneLoad();
     } catch (const DataError& e) {
         return e.what();
     } catch (const std::exception& e) {

@@ -75,10 +75,6 @@ const Case Cases[] = {
     {"Rigidbody2D", "{}"},
 };
 
-// Demo components of the sample scene; their fields are the sample scene's business.
-const char* const Samples[] = {"SampleDraggable", "SampleTriggerArea", "SampleLanguageSwitch",
-                               "TweenAlphaLoop"};
-
 std::string ReadRepoAsset(const std::string& relative) {
     const char* root = std::getenv("MARROWBY_ASSETS");
     std::ifstream in(std::string(root ? root : "assets") + "/" + relative, std::ios::binary);
@@ -147,8 +143,6 @@ TEST_F(EngineComponentFields, EveryRegisteredEngineComponentHasACase) {
         bool covered = false;
         for (const Case& c : Cases)
             covered = covered || name == c.type;
-        for (const char* s : Samples)
-            covered = covered || name == s;
         EXPECT_TRUE(covered) << name << " has no case above";
     }
 }

@@ -83,7 +83,7 @@ TEST(SceneData, BadFilesGiveOneClearErrorNamingFileObjectAndField) {
         t.files.Write("scenes/Bad.json", c.json);
         t.world->LoadScene("Bad");
         try {
-            t.world->FlushSceneLoad();
+            t.FlushSceneLoad();
             ADD_FAILURE() << "loaded without an error";
         } catch (const DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -97,7 +97,7 @@ TEST(SceneData, MissingSceneFileIsNamed) {
     EXPECT_THROW(
         {
             try {
-                t.world->FlushSceneLoad();
+                t.FlushSceneLoad();
             } catch (const DataError& e) {
                 EXPECT_NE(std::string(e.what()).find("scenes/Nowhere.json: file not found"),
                           std::string::npos);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/GraphicsComponents.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 class CameraTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterGraphicsComponents(); }
+    void SetUp() override { RegisterEngineComponents(); }
 
     Camera& Make(const char* name, Vec3 position, float size = 5, GameObject* parent = nullptr) {
         GameObject* object = world.CreateObject(name, parent);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/localization/ITextTarget.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -39,8 +38,7 @@ class RenderSystemTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Sprite::RegisterLoaders();
-        RegisterGraphicsComponents();
-        RegisterUiComponents();
+        RegisterEngineComponents();
         t.files.Write("sprites/wide.svg",
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"/>)");
         wide = t.assets.Load<Sprite>("sprites/wide.svg");

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/localization/ITextTarget.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationSettings.h"
-#include "engine/localization/LocalizationSystem.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/TestWorld.h"
@@ -28,7 +28,7 @@ class FakeLabel : public Component, public ITextTarget {
 class LocalizationTest : public ::testing::Test {
   protected:
     LocalizationTest() {
-        RegisterLocalizationComponents();
+        RegisterEngineComponents();
         ComponentRegistry::Register<FakeLabel>("FakeLabel");
         LocalizationSettings::Reset();
         t.files.Write("texts/English.json", R"({"Play": "Play", "Full": "Full"})");

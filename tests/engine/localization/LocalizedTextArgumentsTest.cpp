@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/localization/LocalizationSettings.h"
-#include "engine/localization/LocalizationSystem.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -45,8 +44,7 @@ TEST(LocalizedTextFormat, PlaceholdersTakeTheirArgumentsAndTheRestIsShownAsItIs)
 class LocalizedTextArguments : public ::testing::Test {
   protected:
     LocalizedTextArguments() {
-        RegisterLocalizationComponents();
-        RegisterUiComponents();
+        RegisterEngineComponents();
         LocalizationSettings::Reset();
         t.files.Write("texts/English.json", R"({"Level": "Level {0}", "Play": "Play"})");
         t.files.Write("texts/Russian.json", R"({"Level": "Уровень {0}", "Play": "Играть"})");

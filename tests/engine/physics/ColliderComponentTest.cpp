@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
 #include "support/TestWorld.h"
@@ -24,7 +24,7 @@ constexpr float Eps = 1e-4f;
 
 class ColliderTest : public ::testing::Test {
   protected:
-    ColliderTest() { RegisterPhysicsComponents(); }
+    ColliderTest() { RegisterEngineComponents(); }
 
     GameObject* Object(const char* path) const { return t.world->ActiveScene().Find(path); }
     template <class C>

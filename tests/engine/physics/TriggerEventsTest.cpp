@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/data/Fields.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ITriggerHandler2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
@@ -67,7 +67,7 @@ const char* PlaceAndItem = R"({"objects": [
 
 struct Rig {
     Rig() {
-        RegisterPhysicsComponents();
+        RegisterEngineComponents();
         ComponentRegistry::Register<TriggerLog>("TriggerLog");
     }
     explicit Rig(const char* scene) : Rig() { Load(scene); }

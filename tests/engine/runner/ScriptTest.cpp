@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioMixerAsset.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/input/InputState.h"
 #include "engine/runner/ScriptRunner.h"
@@ -13,9 +13,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/events/Button.h"
-#include "engine/ui/events/RegisterUiEventComponents.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -115,8 +113,7 @@ struct Check {
 class UiChecks : public ::testing::Test {
   protected:
     UiChecks() {
-        RegisterUiComponents();
-        RegisterUiEventComponents();
+        RegisterEngineComponents();
         GameObject* canvas = t.world->CreateObject("Canvas");
         GameObject* panel = t.world->CreateObject("Panel", canvas);
         group = panel->AddComponent<CanvasGroup>();
@@ -258,7 +255,7 @@ TEST_F(UiChecks, AdVerbsDriveTheAdsSdkAndFailWithoutAnAdOnScreenOrAnSdk) {
 }
 
 TEST_F(UiChecks, VolumeCheckReadsTheSharedMixerAndNamesWhatItFound) {
-    RegisterAudioComponents();
+    RegisterEngineComponents();
     t.files.Write("audio/Mixer.json", R"({"groups": [{"name": "Master", "volume": 0}, {"name": "Sounds",
         "parent": "Master", "volume": 0}], "parameters": [{"name": "SoundsVolume", "group": "Sounds"}]})");
     t.files.Write("audio/AudioMixer.json",

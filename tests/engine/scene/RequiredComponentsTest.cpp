@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Errors.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/TestWorld.h"
@@ -31,8 +30,7 @@ class NeedsUnregistered : public Component {};
 class RequiredComponents : public ::testing::Test {
   protected:
     RequiredComponents() {
-        RegisterPhysicsComponents();
-        RegisterGraphicsComponents();
+        RegisterEngineComponents();
         ComponentRegistry::Register<Draggable, Rigidbody2D, Requires<Collider2D, BoxCollider2D>,
                                     SpriteRenderer>("Draggable");
         ComponentRegistry::Register<NeedsProbe, Probe>("NeedsProbe");

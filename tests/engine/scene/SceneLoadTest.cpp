@@ -59,7 +59,7 @@ TEST_F(SceneLoad, LevelMadeDuringTheHandOverIsCreatedBeforeTheComponentsThatRead
     ]})");
     const GameObject* level = t.assets.LoadTemplate("prefabs/Level.json");
     t.world->LoadScene("Game", level);
-    t.world->FlushSceneLoad();
+    t.FlushSceneLoad();
     EXPECT_EQ(Journal::Main().Take(),
               (Lines{"holder.Awake", "holder.OnEnable", "loader.OnSceneLoaded", "level.Awake",
                      "level.OnEnable", "session.Awake", "session.OnEnable"}));
@@ -136,7 +136,7 @@ TEST_F(SceneLoad, SurvivingChildLeavesItsParentWhereItStandsAndKeepsRunning) {
 TEST_F(SceneLoad, ArgumentNobodyTakesIsLoggedWithItsType) {
     t.files.Write("scenes/Game.json", OneProbe);
     t.world->LoadScene("Game", 5);
-    t.world->FlushSceneLoad();
+    t.FlushSceneLoad();
     ASSERT_EQ(t.errors.size(), 1u);
     EXPECT_NE(t.errors[0].find("nothing active in scene 'Game' takes its argument, a int"), std::string::npos)
         << t.errors[0];

@@ -81,12 +81,12 @@ TEST_F(SceneTest, ArgumentIsHandedRightAfterTheHandlerIsCreatedAndOnlyOnActiveOb
       {"name": "Early", "components": [{"type": "EarlyProbe", "fields": {"label": "early"}}]}
     ]})");
     t.world->LoadScene("Level", 7);
-    t.world->FlushSceneLoad();
+    t.FlushSceneLoad();
     EXPECT_EQ(Journal::Main().Take(), (Lines{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable",
                                              "taker.Awake", "taker.OnEnable", "taker.Arg=7"}));
     // Opened again without an argument: nobody is handed anything.
     t.world->LoadScene("Level");
-    t.world->FlushSceneLoad();
+    t.FlushSceneLoad();
     for (const auto& line : Journal::Main().Take())
         EXPECT_EQ(line.find("Arg="), std::string::npos) << line;
 }

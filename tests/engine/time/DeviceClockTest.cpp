@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using engine::DateTime;
@@ -53,6 +55,49 @@ TEST(DeviceClock, RealClockIgnoresTicksAndShiftsByAdvance) {
     const Duration gap = clock.Now() - DeviceClock::SystemNow();
     EXPECT_GT(gap, Duration::FromMinutes(29));
     EXPECT_LT(gap, Duration::FromMinutes(31));
+}
+
+TEST(DeviceClock, AFixedClockRefusesJumpsOffTheCalendarAndStaysPut) {
+    using Limits = std::numeric_limits<long long>;
+    const DateTime last = DateTime::ParseRoundTrip("9999-12-31T23:00:00.0000000+00:00");
+    const DateTime first = DateTime::ParseRoundTrip("0001-01-01T01:00:00.0000000+00:00");
+    struct Case {
+        const char* name;
+        DateTime start;
+        Duration span;
+    } cases[] = {
+        {"past 9999", last, Duration::FromHours(2)},
+        {"before year 1", first, -Duration::FromHours(2)},
+        {"more ticks than a count holds", last, Duration::FromTicks(Limits::max())},
+        {"fewer ticks than a count holds", first, Duration::FromTicks(Limits::min())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceClock clock(c.start);
+        EXPECT_THROW(clock.Advance(c.span), std::out_of_range);
+        EXPECT_TRUE(clock.Now().EqualsExact(c.start));
+    }
+}
+
+TEST(DeviceClock, ARealClockRefusesAShiftOffTheCalendarAndKeepsTheOneItHad) {
+    const Duration millennia = Duration::FromDays(365.0 * 7000);
+    struct Case {
+        const char* name;
+        Duration span;
+    } cases[] = {
+        {"jumps that add up past 9999", millennia},
+        {"back before year 1", -millennia - millennia},
+        {"more ticks than a count holds", Duration::FromTicks(std::numeric_limits<long long>::max())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceClock clock;
+        clock.Advance(millennia);
+        EXPECT_THROW(clock.Advance(c.span), std::out_of_range);
+        const Duration gap = clock.Now() - DeviceClock::SystemNow();
+        EXPECT_GT(gap, millennia - Duration::FromMinutes(1));
+        EXPECT_LT(gap, millennia + Duration::FromMinutes(1));
+    }
 }
 
 // Sets TZ for one test and puts the old value back.

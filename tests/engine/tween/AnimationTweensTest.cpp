@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/CameraTweens.h"
@@ -10,7 +10,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 // The tweens of the animations and the interface (frame cross-fades, floats, the zoom, the
@@ -26,10 +25,7 @@ constexpr float Tick = 1.0f / 64;
 
 class AnimationTweens : public ::testing::Test {
   protected:
-    AnimationTweens() {
-        RegisterGraphicsComponents();
-        RegisterUiComponents();
-    }
+    AnimationTweens() { RegisterEngineComponents(); }
     void Play(float seconds, float dt = 0.01f) { t.Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
     SpriteRenderer* Renderer(const char* name, float alpha) {
         auto* r = t.world->CreateObject(name)->AddComponent<SpriteRenderer>();

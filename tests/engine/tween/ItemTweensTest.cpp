@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Time.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/ColorTweens.h"
@@ -25,7 +25,7 @@ void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
 class ItemTweens : public ::testing::Test {
   protected:
     ItemTweens() {
-        RegisterGraphicsComponents();
+        RegisterEngineComponents();
         item = &t.world->CreateObject("Item")->GetTransform();
     }
     // Whole frames of `dt`; tweens made before the first one start in it.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ struct GroupSetting {
 
 class CanvasGroupTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterUiComponents(); }
+    void SetUp() override { RegisterEngineComponents(); }
 
     // Root -> Middle -> Leaf, each with the group the case gives it.
     GameObject& Chain(const GroupSetting (&settings)[3]) {

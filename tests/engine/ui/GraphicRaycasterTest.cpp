@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // Every image covers the screen's centre unless a test moves it.
 class GraphicRaycasterTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterUiComponents(); }
+    void SetUp() override { RegisterEngineComponents(); }
 
     GameObject* MakeCanvas(const char* name, int order) {
         GameObject* object = world.CreateObject(name);

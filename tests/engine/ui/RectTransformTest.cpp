@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -29,8 +28,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 class RectTransformTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterUiComponents();
-        RegisterGraphicsComponents();
+        RegisterEngineComponents();
         canvasObject = t.world->CreateObject("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         canvasObject->AddComponent<RectTransform>();

@@ -2,26 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
 
 class ScreenPointTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGraphicsComponents();
-        RegisterUiComponents();
-        RegisterPhysicsComponents();
-    }
+    void SetUp() override { RegisterEngineComponents(); }
     void AddCamera() {
         GameObject* eye = world.CreateObject("Main Camera");
         eye->GetTransform().SetPosition({0, 0, -10});

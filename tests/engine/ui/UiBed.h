@@ -1,9 +1,8 @@
 #pragma once
-#include "engine/graphics/GraphicsComponents.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 namespace ui_test {
@@ -11,8 +10,7 @@ namespace ui_test {
 // A root overlay canvas covering the screen, and a helper for rects under it.
 struct UiBed {
     UiBed() {
-        engine::RegisterUiComponents();
-        engine::RegisterGraphicsComponents();
+        engine::RegisterEngineComponents();
         canvas = t.world->CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::RectTransform>();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiComponents.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class StarCounter : public Component {
 class UiParticleBurstTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterUiComponents();
+        RegisterEngineComponents();
         ComponentRegistry::Register<StarCounter>("StarCounter");
         t.Load("Hud", R"({"objects": [{"name": "Canvas",
             "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
@@ -133,7 +133,7 @@ class PlayCounter : public Component {
 };
 
 TEST(UiParticleBurstPlay, OnPlayIsRaisedOncePerStartBeforeAnyParticleMovesWhateverTheCount) {
-    RegisterUiComponents();
+    RegisterEngineComponents();
     ComponentRegistry::Register<PlayCounter>("PlayCounter");
     struct Case {
         int count;

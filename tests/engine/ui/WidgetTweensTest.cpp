@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/samples/TweenAlphaLoop.h"
 
 namespace engine {
 namespace {
@@ -17,10 +15,7 @@ namespace {
 // The widgets as the tweens of the game drive them: fades, colour changes, zooms.
 class WidgetTweensTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGraphicsComponents();
-        RegisterUiComponents();
-    }
+    void SetUp() override { RegisterEngineComponents(); }
     void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i)
             world.Step(dt);
@@ -64,20 +59,6 @@ TEST_F(WidgetTweensTest, TheCameraZoomsByTweeningItsOrthographicSize) {
                       [camera](float size) { camera->SetOrthographicSize(size); }, 11.0f, 0.2f, camera);
     Frames(2, 0.2f);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 11);
-}
-
-TEST_F(WidgetTweensTest, TheSamplePulseFadesItsGroupThereAndBackWhileEnabled) {
-    GameObject* panel = world.CreateObject("Panel");
-    auto* group = panel->AddComponent<CanvasGroup>();
-    auto* pulse = panel->AddComponent<TweenAlphaLoop>();
-    Frames(2, 0.5f); // one way takes the default second
-    EXPECT_NEAR(group->Alpha(), 0.25f, 1e-4f);
-    Frames(2, 0.5f);
-    EXPECT_NEAR(group->Alpha(), 1, 1e-4f);
-
-    pulse->SetEnabled(false);
-    Frames(1, 0.5f);
-    EXPECT_NEAR(group->Alpha(), 1, 1e-4f);
 }
 
 } // namespace

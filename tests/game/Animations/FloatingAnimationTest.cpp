@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "game/Animations/RegisterAnimations.h"
+#include "game/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr float Near = 1e-4f;
 
 class FloatingAnimationTest : public ::testing::Test {
   protected:
-    FloatingAnimationTest() { game::RegisterAnimations(); }
+    FloatingAnimationTest() { game::RegisterGameComponents(); }
     ~FloatingAnimationTest() override { engine::Random::Global().SetSeed(engine::Random::DefaultSeed); }
 
     // A cloud standing at (1, 2) turned 15 degrees, floating with `fields`, and a marker at (5, -3).

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Time.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/ui/UiComponents.h"
-#include "game/Animations/RegisterAnimations.h"
 #include "game/Animations/SpriteRendererAdapter.h"
+#include "game/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -33,9 +32,8 @@ struct Shape {
 class SpriteAnimationTest : public ::testing::Test {
   protected:
     SpriteAnimationTest() {
-        engine::RegisterGraphicsComponents();
-        engine::RegisterUiComponents();
-        game::RegisterAnimations();
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
     }
     ~SpriteAnimationTest() override { engine::Time::SetTimeScale(1); }
 

@@ -2,16 +2,15 @@
 
 #include <memory>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Errors.h"
-#include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiComponents.h"
 #include "game/Animations/ImageAdapter.h"
-#include "game/Animations/RegisterAnimations.h"
 #include "game/Animations/SpriteRendererAdapter.h"
+#include "game/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,9 +35,8 @@ template <class P> class SpriteElementAdapter : public ::testing::Test {
     using Widget = typename P::Widget;
 
     SpriteElementAdapter() {
-        engine::RegisterGraphicsComponents();
-        engine::RegisterUiComponents();
-        game::RegisterAnimations();
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
         t.Load("Frames", std::string(R"({"objects": [{"name": "Frame", "components": [{"type": ")") +
                              P::WidgetName + R"("}, {"type": ")" + P::Name + R"("}]}]})");
         engine::GameObject* frame = t.world->ActiveScene().Find("Frame");

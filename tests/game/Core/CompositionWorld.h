@@ -15,7 +15,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/sdk/ads/AdsSdk.h"
 #include "engine/sdk/analytics/AnalyticsSdk.h"
-#include "game/Core/RegisterComposition.h"
+#include "game/GameComponents.h"
 #include "support/TempAssets.h"
 #include "support/TestWorld.h"
 
@@ -48,7 +48,7 @@ class CompositionWorld {
   public:
     explicit CompositionWorld(engine::AdsSimulation simulation = {})
         : ads(engine::MainThreadQueue::Main(), std::move(simulation)), analytics(dataDir.Dir()) {
-        game::RegisterComposition();
+        game::RegisterGameComponents();
         engine::Sprite::RegisterLoaders();
         ApplyShippedExecutionOrder();
         analytics.Activate("test-key", {});

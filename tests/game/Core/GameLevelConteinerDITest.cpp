@@ -23,7 +23,7 @@ class GameLevelConteinerDITest : public ::testing::Test {
 
     void OpenLevel(game::Level* level) {
         w.t.world->LoadScene("Game", level);
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
     }
 
     CompositionWorld w;

@@ -11,6 +11,7 @@
 #include "engine/app/ExitRequest.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/cloud/MemoryCloudBackend.h"
 #include "engine/sdk/prefs/LocalPrefs.h"
 #include "engine/time/DeviceClock.h"
@@ -72,7 +73,8 @@ class StartUp {
         _platform = std::make_unique<engine::ScopedPlatform>(services);
         WriteProject(s);
         if (s.projectScope)
-            w.t.world->BuildProjectScope(*w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
+            engine::WorldAccess::BuildProjectScope(*w.t.world,
+                                                   *w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
         const std::string bar = std::to_string(s.barSeconds);
         w.t.Load("Initialize", std::string(R"({"objects": [
           {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],

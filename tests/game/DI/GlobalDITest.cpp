@@ -5,6 +5,7 @@
 #include "engine/data/Fields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldAccess.h"
 #include "game/Core/CompositionWorld.h"
 #include "game/Core/LevelSceneParts.h"
 #include "game/Levels/LevelsFabric.h"
@@ -45,7 +46,8 @@ class GlobalDITest : public ::testing::Test {
           {"type": "GlobalDI", "fields": {"_levelsFabric": "data/LevelsStorage.json",
                                           "_dataSettings": "data/DataSettings.json", "_dataSettingStorage": "."}},
           {"type": "DataSettingStorage", "fields": {"_dataSettings": "data/DataSettings.json"}}]}})");
-        w.t.world->BuildProjectScope(*w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
+        engine::WorldAccess::BuildProjectScope(*w.t.world,
+                                               *w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
     }
     const engine::Container& Project() { return w.t.world->ProjectContainer(); }
 

@@ -84,7 +84,7 @@ class SceneInstallersTest : public ::testing::Test {
 TEST_F(SceneInstallersTest, TheLevelScopeServesTheHolderAsICurrentLevelOnlyAndTheSceneServices) {
     auto* prefab = w.t.assets.LoadTemplate("prefabs/levels/Level2.json")->GetComponent<game::Level>();
     w.t.world->LoadScene("Game", prefab);
-    w.t.world->FlushSceneLoad();
+    w.t.FlushSceneLoad();
 
     const auto* consumer = Get<SceneConsumer>("Consumer");
     auto* loader = Get<game::OnLoadScene>("Loader");

@@ -8,7 +8,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "game/Animations/RegisterAnimations.h"
 #include "game/Animations/SpriteAnimation.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Game/BoxItemsBed.h"
@@ -231,7 +230,6 @@ TEST_F(BoxConteinerTest, AChildWithoutAnItemFailsTheReleaseNamingItemAndChangesN
 }
 
 TEST_F(BoxConteinerTest, TheOpeningTapPlaysTheAnimationForwardsAndTheClosingTapBackwards) {
-    game::RegisterAnimations();
     std::string level = LevelJson({{"Cup", 4, 4}});
     const auto replace = [&level](const std::string& from, const std::string& to) {
         const auto at = level.find(from);

@@ -27,12 +27,10 @@
 #include "game/Game/Item.h"
 #include "game/Game/ItemPlace.h"
 #include "game/Game/ItemsPlaceConteiner.h"
-#include "game/Game/RegisterLevelPlay.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/OnLoadScene.h"
 #include "game/Settings/DataSettingStorage.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/Sounds/SoundsStorage.h"
 #include "game/Sounds/SoundsTestScene.h"
 #include "game/UI/Game/IGameProgress.h"
@@ -187,9 +185,8 @@ class BoxItemsBed : public ::testing::Test {
     static constexpr float Step = 1.0f / 60;
 
     BoxItemsBed() {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        game::RegisterLevelPlay();
         engine::ComponentRegistry::Register<Recorder>("BoxItemsBed.Recorder");
         engine::ComponentRegistry::Register<Installer>("BoxItemsBed.Installer");
         engine::ComponentRegistry::Register<sounds_test::SoundsTestInstaller>("SoundsTestInstaller");
@@ -225,7 +222,7 @@ class BoxItemsBed : public ::testing::Test {
         w.t.files.Write(levelFile, level);
         w.t.files.Write("scenes/Game" + n + ".json", SceneJson(settings));
         w.t.world->LoadScene("Game" + n, w.t.assets.LoadTemplate(levelFile)->GetComponent<game::Level>());
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
         Frames(1);
     }
     void Frames(int n) { w.t.Frames(n, Step); }

@@ -232,7 +232,7 @@ TEST_F(GameSessionTest, AScreenObjectWithoutAScreenFailsTheSwitchWithTheMachines
 TEST_F(GameSessionTest, WithoutALiveLevelCreationFailsAndNoTimeIsSet) {
     w.t.files.Write("scenes/Game.json", SessionScene());
     w.t.world->LoadScene("Game");
-    w.t.world->FlushSceneLoad();
+    w.t.FlushSceneLoad();
     EXPECT_TRUE(w.Logged("GameSession: no live level"));
     Frames(1);
     EXPECT_EQ(Take(), (Lines{"Enter Main", "Exit Main", "Enter TimeOver"}))

@@ -8,7 +8,6 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "game/Core/CompositionWorld.h"
-#include "game/Game/RegisterLevelPlay.h"
 #include "game/Levels/LevelsFabric.h"
 
 namespace {
@@ -48,8 +47,8 @@ std::string Level(const std::string& items, const std::string& places,
 class LevelTemplateValidatorTest : public ::testing::Test {
   protected:
     LevelTemplateValidatorTest() {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterLevelPlay();
     }
 
     // Loads a catalogue of the one template; returns the data error's text, "" when it loads.

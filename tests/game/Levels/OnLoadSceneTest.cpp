@@ -30,7 +30,7 @@ class OnLoadSceneTest : public ::testing::Test {
     SceneService* Service() { return &Find("Installers")->GetComponent<SceneServiceInstaller>()->service; }
     void Open(Level* level) {
         w.t.world->LoadScene("Game", level);
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
     }
 
     CompositionWorld w;

@@ -8,14 +8,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/data/AssetDatabase.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
+#include "game/GameComponents.h"
 #include "game/Sounds/SoundsFabric.h"
 #include "support/TestWorld.h"
 
 // A kind with no clip would throw out of the caller's operation, so the shipped catalogue
 // must name a clip for every kind, and each clip must load.
 TEST(ShippedSounds, TheCatalogueHasALoadableClipForEveryKind) {
-    game::RegisterAudioAndLanguage();
+    game::RegisterGameComponents();
     engine::AudioClip::RegisterLoaders();
     testing_support::TestWorld t;
     engine::AssetDatabase assets(*t.world, std::getenv("MARROWBY_ASSETS"));

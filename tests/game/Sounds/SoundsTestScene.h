@@ -3,18 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/di/Container.h"
-#include "engine/localization/LocalizationSystem.h"
 #include "engine/platform/locale/FakeLocaleBridge.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
+#include "game/GameComponents.h"
 #include "game/Sounds/SoundsStorage.h"
 #include "support/TestWorld.h"
 
@@ -67,9 +66,8 @@ inline std::string StorageObjects(const std::string& storageExtra = "") {
 class SoundsWorld {
   public:
     explicit SoundsWorld(const std::string& catalogueEntries = DefaultCatalogue()) {
-        engine::RegisterAudioComponents();
-        engine::RegisterLocalizationComponents();
-        game::RegisterAudioAndLanguage();
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
         engine::ComponentRegistry::Register<SoundsTestInstaller>("SoundsTestInstaller");
         for (const char* clip : {"MainMenuBackground", "GameBackground", "ButtonUI", "TapOnBox", "TapOnBox_2",
                                  "TapOnBox_3", "TakeItem", "PutOnItem", "OnRoomItem", "Win", "Lose", "Place"})

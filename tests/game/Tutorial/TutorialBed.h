@@ -13,9 +13,7 @@
 #include "game/Game/Hepls/HelpSkill.h"
 #include "game/Game/Hepls/LevelPlayBed.h"
 #include "game/Tutorial/FingerIcon.h"
-#include "game/Tutorial/RegisterTutorials.h"
 #include "game/UI/ButtonView.h"
-#include "game/UI/RegisterLevelUI.h"
 
 namespace tutorial_test {
 
@@ -141,8 +139,6 @@ class TutorialBed : public levelplay_test::LevelPlayBed {
   protected:
     TutorialBed() {
         step = 1.0f / 16;
-        game::RegisterLevelUI();
-        game::RegisterTutorials();
         engine::ComponentRegistry::Register<OwnAction, engine::Button>("TutorialBed.OwnAction");
         engine::ComponentRegistry::Register<TimerNotes>("TutorialBed.TimerNotes");
         input.SetTouchSupported(true);

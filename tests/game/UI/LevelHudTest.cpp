@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Services/Monetization/RegisterMonetization.h"
 #include "game/UI/Game/Buttons/HelpConteinerButtons.h"
 #include "game/UI/Game/Buttons/HelpSetButton.h"
 #include "game/UI/Game/Buttons/HelpSkillButton.h"
@@ -58,7 +57,6 @@ nlohmann::json PurchaseScreen() {
 class LevelHudTest : public ::testing::Test {
   protected:
     LevelHudTest() {
-        game::RegisterMonetization();
         engine::LocalizationSettings::SetCurrentLanguage("English");
         const fs::path shipped(buildsettings::AssetsDir);
         const fs::path scratch(ui.w.t.files.Dir());

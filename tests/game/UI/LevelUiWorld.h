@@ -24,9 +24,7 @@
 #include "game/Levels/Level.h"
 #include "game/Services/InterstitialTimer.h"
 #include "game/Services/Monetization/InterstitialAd.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/UI/Game/IGameView.h"
-#include "game/UI/RegisterLevelUI.h"
 #include "game/UserStorage/ProfileTestBed.h"
 #include "game/UserStorage/UserStorage.h"
 
@@ -137,9 +135,8 @@ class LevelUiWorld {
 
   public:
     LevelUiWorld() {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        game::RegisterLevelUI();
         engine::ComponentRegistry::Register<game::InterstitialTimer>("InterstitialTimer");
         engine::ComponentRegistry::Register<game::InterstitialAd>("InterstitialAd");
         engine::ComponentRegistry::Register<SpendingSkill>("LevelUiWorld.SpendingSkill");
@@ -196,7 +193,7 @@ class LevelUiWorld {
     // Opens the scene already written with level `number` and runs one frame.
     void Open(int number) {
         w.t.world->LoadScene<game::Level*>("Game", Template(number));
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
         w.t.Frames(1);
     }
     void MarkWritten(int number) { _written.insert(number); }

@@ -5,8 +5,8 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/ui/events/Button.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/GameComponents.h"
 #include "game/Sounds/SoundsTestScene.h"
-#include "game/UI/RegisterLevelUI.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class SoundEffectButtonTest : public ::testing::Test {
   protected:
     SoundEffectButtonTest() {
         engine::RegisterEngineComponents();
-        game::RegisterLevelUI();
+        game::RegisterGameComponents();
         w.Load(sounds_test::StorageObjects() + R"(,
           {"name": "Plain", "components": [{"type": "Button"}, {"type": "SoundEffectButton"}]},
           {"name": "Winning", "components": [{"type": "Button"}, {"type": "SoundEffectButton", "fields": {"_soundsType": "Win"}}]})");

@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlFrontend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/ads/AdOverlay.h"
 #include "engine/sdk/ads/AdsSdk.h"
 #include "support/TempAssets.h"
@@ -60,7 +61,7 @@ class Layers : public ::testing::Test {
         ]})");
         assets.Attach(world);
         world.LoadScene("Layers");
-        world.FlushSceneLoad();
+        WorldAccess::FlushSceneLoad(world);
         SdlPlatform::Options options;
         options.headless = true;
         options.assetsDir = files.Dir();

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/Button.h"
 #include "engine/ui/events/PointerTestBed.h"
-#include "engine/ui/events/RegisterUiEventComponents.h"
 
 using namespace engine;
 using namespace pointer_test;
@@ -54,7 +54,7 @@ template <class T = ClickListener> T* AddListener(GameObject* object, std::strin
 class ButtonClick : public ::testing::Test {
   protected:
     ButtonClick() {
-        RegisterUiEventComponents();
+        RegisterEngineComponents();
         object = bed.Make("Button");
         button = object->AddComponent<Button>();
         bed.front->Add(object, {0, 0}, {100, 100});
@@ -128,7 +128,7 @@ TEST_F(ButtonClick, FailingListenerIsLoggedAndEndsThatClickOnly) {
 }
 
 TEST(Button, WatcherAddedLaterRunsAfterTheButtonsOwnListener) {
-    RegisterUiEventComponents();
+    RegisterEngineComponents();
     struct Case {
         const char* name;
         bool inactiveWhenAdded;
@@ -160,7 +160,7 @@ TEST_F(ButtonClick, ListenerBoundWhileEnabledHearsOneClickAfterAnyNumberOfReEnab
 }
 
 TEST(Button, ClicksReachTheListenersOnlyWhileTheButtonCanBeUsed) {
-    RegisterUiEventComponents();
+    RegisterEngineComponents();
     struct Case {
         const char* name;
         std::function<void(PointerBed&, GameObject* buttonObject, GameObject* panel)> setUp;
@@ -220,7 +220,7 @@ TEST_F(ButtonClick, InteractableFlagReadsBackWhatWasSet) {
 }
 
 TEST(Button, DataBindsPersistentCallsThatRunBeforeRunTimeListeners) {
-    RegisterUiEventComponents();
+    RegisterEngineComponents();
     ComponentRegistry::Register<ClickListener>("ClickListener");
     PointerBed bed;
     bed.t.Load("Main", R"({"objects": [
@@ -245,7 +245,7 @@ TEST(Button, DataBindsPersistentCallsThatRunBeforeRunTimeListeners) {
 }
 
 TEST(Button, ChildWithoutAClickHandlerRoutesTheClickToTheButton) {
-    RegisterUiEventComponents();
+    RegisterEngineComponents();
     PointerBed bed;
     GameObject* o = bed.Make("Button");
     GameObject* label = bed.Make("Label", o);

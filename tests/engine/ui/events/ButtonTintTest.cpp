@@ -3,14 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/events/Button.h"
 #include "engine/ui/events/PointerTestBed.h"
-#include "engine/ui/events/RegisterUiEventComponents.h"
 
 using namespace engine;
 using namespace pointer_test;
@@ -26,8 +25,7 @@ constexpr Color Disabled = Button::DefaultDisabledColor;
 class ButtonTint : public ::testing::Test {
   public:
     ButtonTint() {
-        RegisterUiComponents();
-        RegisterUiEventComponents();
+        RegisterEngineComponents();
         panel = bed.Make("Panel");
         group = panel->AddComponent<CanvasGroup>();
         object = bed.Make("Button", panel);

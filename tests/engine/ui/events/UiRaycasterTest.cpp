@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/Button.h"
 #include "engine/ui/events/RaycasterTestBed.h"
-#include "engine/ui/events/RegisterUiEventComponents.h"
 
 using namespace engine;
 using namespace pointer_test;
@@ -24,7 +24,7 @@ TEST_F(Raycasters, UiGraphicOccludesWorldCollidersUnderIt) {
 class HiddenPanel : public Raycasters {
   protected:
     HiddenPanel() {
-        RegisterUiEventComponents();
+        RegisterEngineComponents();
         AddProbe<ClickProbe>(WorldThing("Box", {0, 0, 0}), "world");
         GameObject* under = UiBox("Play", canvas, {0, 0}, {100, 100});
         Listen(under->AddComponent<Button>(), "play");

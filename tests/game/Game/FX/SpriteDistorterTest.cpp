@@ -4,7 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/Animations/RegisterAnimations.h"
+#include "game/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr float Tick = 1.0f / 64;
 
 TEST(SpriteDistorter, DistortStretchesXAndSwaysThereAndBackForEver) {
     testing_support::TestWorld t;
-    game::RegisterAnimations();
+    game::RegisterGameComponents();
     t.Load("Room", R"({"objects": [{"name": "Rug", "transform": {"scale": [1, 2, 1]},
         "components": [{"type": "SpriteDistorter"}]}]})");
     engine::GameObject* rug = t.world->ActiveScene().Find("Rug");

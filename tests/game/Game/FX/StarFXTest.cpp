@@ -6,7 +6,6 @@
 
 #include "engine/data/Fields.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Animations/RegisterAnimations.h"
 #include "game/Game/GameSession.h"
 #include "game/Game/Hepls/LevelPlayBed.h"
 #include "game/Game/Hepls/MagneteHelpSkill.h"
@@ -50,7 +49,6 @@ class StarFXTest : public LevelPlayBed {
   protected:
     StarFXTest() {
         step = 1.0f / 16;
-        game::RegisterAnimations();
         engine::ComponentRegistry::Register<RewardScreen>("StarFXTest.Reward");
         _order = engine::ComponentRegistry::Find("VisualEffects")->executionOrder;
     }

@@ -10,13 +10,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiParticleBurst.h"
-#include "game/Animations/RegisterAnimations.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Core/EventBus/EventBusSystem/GlobalSubscriber.h"
 #include "game/Game/IBoxItem.h"
 #include "game/Game/IGameSession.h"
 #include "game/Game/Item.h"
-#include "game/Game/RegisterLevelPlay.h"
+#include "game/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -64,8 +63,7 @@ class VisualEffectsTest : public ::testing::Test {
   protected:
     VisualEffectsTest() {
         engine::RegisterEngineComponents();
-        game::RegisterLevelPlay();
-        game::RegisterAnimations();
+        game::RegisterGameComponents();
         engine::ComponentRegistry::Register<StarCounter>("VisualEffectsTest.Stars");
         engine::ComponentRegistry::Register<PlacementRecorder>("VisualEffectsTest.Placements");
     }

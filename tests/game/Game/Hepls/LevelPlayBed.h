@@ -28,17 +28,14 @@
 #include "game/Game/Hepls/CompassHelpSkill.h"
 #include "game/Game/Hepls/FreezeHelpSkill.h"
 #include "game/Game/Hepls/MagneteHelpSkill.h"
-#include "game/Game/Hepls/RegisterBoosters.h"
 #include "game/Game/ITimer.h"
 #include "game/Game/Item.h"
 #include "game/Game/ItemPlace.h"
 #include "game/Game/ItemsPlaceConteiner.h"
-#include "game/Game/RegisterLevelPlay.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/OnLoadScene.h"
 #include "game/Settings/DataSettingStorage.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/Sounds/SoundsStorage.h"
 #include "game/UI/FSM/IStateUI.h"
 #include "game/UI/FSM/StateMashineUI.h"
@@ -228,10 +225,8 @@ inline std::string BoosterObjects(const std::string& freeze = R"(, "_timeFreeze"
 class LevelPlayBed : public ::testing::Test {
   protected:
     LevelPlayBed() {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        game::RegisterLevelPlay();
-        game::RegisterBoosters();
         engine::ComponentRegistry::Register<FakeScreen>("LevelPlayBed.Screen");
         engine::ComponentRegistry::Register<HudRecorder>("LevelPlayBed.Hud");
         engine::ComponentRegistry::Register<BedInstaller>("LevelPlayBed.Installer");
@@ -263,7 +258,7 @@ class LevelPlayBed : public ::testing::Test {
         w.t.files.Write(file, levelTemplate);
         w.t.files.Write("scenes/Game.json", scene);
         w.t.world->LoadScene("Game", w.t.assets.LoadTemplate(file)->GetComponent<game::Level>());
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
         Frames(1);
     }
     void Frames(int n) { w.t.Frames(n, step); }

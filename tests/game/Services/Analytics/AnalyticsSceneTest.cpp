@@ -30,7 +30,7 @@ class AnalyticsSceneTest : public ::testing::Test {
     }
     void Open(const char* scene, game::Level* level) {
         w.t.world->LoadScene(scene, level);
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
     }
     void Leave() { w.t.Load("Empty", R"({"objects": []})"); }
 

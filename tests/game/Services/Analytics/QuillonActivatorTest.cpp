@@ -9,6 +9,7 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/analytics/AnalyticsSdk.h"
 #include "support/TempAssets.h"
 
@@ -31,7 +32,7 @@ TEST(QuillonActivator, RunsAsAStartUpHookLogsFirstAndActivatesWithTheFirstLaunch
 
     engine::World world;
     world.AddBeforeFirstSceneHook(&game::QuillonActivator::Activate);
-    world.RunBeforeFirstSceneHooks();
+    engine::WorldAccess::RunBeforeFirstSceneHooks(world);
     engine::Log::RemoveSink(sink);
 
     EXPECT_TRUE(sdk.IsActivated());

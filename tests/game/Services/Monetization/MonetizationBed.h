@@ -22,8 +22,6 @@
 #include "game/Game/ITimer.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
-#include "game/Services/Monetization/RegisterMonetization.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/Sounds/SoundsStorage.h"
 #include "game/UI/FSM/IStateUI.h"
 #include "game/UI/FSM/StateMashineUI.h"
@@ -122,9 +120,8 @@ inline engine::AdsSimulation QuickAds() {
 class MonetizationBed {
   public:
     explicit MonetizationBed(engine::AdsSimulation ads = QuickAds()) : w(std::move(ads)) {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        game::RegisterMonetization();
         engine::ComponentRegistry::Register<BedInstaller>("MonetizationBed.Installer");
         engine::ComponentRegistry::Register<Screen>("MonetizationBed.Screen");
         engine::ComponentRegistry::Register<BusListener>("MonetizationBed.BusListener");

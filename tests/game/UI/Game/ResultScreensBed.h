@@ -11,6 +11,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/cloud/MemoryCloudBackend.h"
 #include "engine/sdk/prefs/LocalPrefs.h"
 #include "engine/time/DeviceClock.h"
@@ -20,7 +21,6 @@
 #include "game/Animations/SpriteAnimation.h"
 #include "game/Core/CompositionWorld.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
-#include "game/Core/RegisterComposition.h"
 #include "game/Game/GameSession.h"
 #include "game/Game/IGameSession.h"
 #include "game/Levels/ICurrentLevel.h"
@@ -29,11 +29,9 @@
 #include "game/Services/InterstitialTimer.h"
 #include "game/Services/Monetization/InterstitialAd.h"
 #include "game/Services/Monetization/RewardedAds.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/UI/Game/Buttons/RestartLevelButton.h"
 #include "game/UI/Game/Buttons/ToMainMenuButton.h"
 #include "game/UI/Game/GameMainViewState.h"
-#include "game/UI/Game/RegisterResultScreens.h"
 #include "game/UI/StateChangeButton.h"
 #include "game/UserStorage/ProfileTestBed.h"
 #include "game/UserStorage/UserStorage.h"
@@ -81,7 +79,8 @@ class ResultsBed {
         w.ads.Init("test-app-key",
                    {engine::AdType::Interstitial, engine::AdType::Banner, engine::AdType::Rewarded});
         WriteProject();
-        w.t.world->BuildProjectScope(*w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
+        engine::WorldAccess::BuildProjectScope(*w.t.world,
+                                               *w.t.assets.LoadTemplate("prefabs/ProjectContext.json"));
         Storage().SetUser(o.profile);
     }
     ~ResultsBed() {
@@ -95,7 +94,7 @@ class ResultsBed {
     // Opens the level scene on that level, as the level map does, and runs its first frames.
     void Play(int number) {
         w.t.world->LoadScene<game::Level*>("Game", Fabric().GetLevelBy(number));
-        w.t.world->FlushSceneLoad();
+        w.t.FlushSceneLoad();
         Frames(2);
     }
     void Frames(int n) { w.t.Frames(n, Frame); }
@@ -174,20 +173,8 @@ class ResultsBed {
 
   private:
     static void RegisterComponents() {
-        using engine::ComponentRegistry;
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        ComponentRegistry::Register<game::GameSession>("GameSession");
-        ComponentRegistry::Register<game::InterstitialTimer>("InterstitialTimer");
-        ComponentRegistry::Register<game::InterstitialAd>("InterstitialAd");
-        ComponentRegistry::Register<game::RewardedAds>("RewardedAds");
-        ComponentRegistry::Register<game::GameMainViewState, engine::CanvasGroup>("GameMainViewState");
-        ComponentRegistry::Register<game::StateChangeButton, engine::Button>("StateChangeButton");
-        ComponentRegistry::Register<game::RestartLevelButton, engine::Button>("RestartLevelButton");
-        ComponentRegistry::Register<game::ToMainMenuButton, engine::Button>("ToMainMenuButton");
-        ComponentRegistry::Register<game::SpriteAnimation>("SpriteAnimation");
-        ComponentRegistry::Register<game::ImageAdapter, engine::Image>("ImageAdapter");
-        game::RegisterResultScreens();
     }
 
     void WriteProject() const;

@@ -5,12 +5,12 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/GameComponents.h"
 #include "game/UI/Game/ComletedLevelViewState.h"
 #include "game/UI/Game/FallenLevelViewState.h"
 #include "game/UI/Game/FallenRestartLevelView.h"
 #include "game/UI/Game/Gift.h"
 #include "game/UI/Game/GiftView.h"
-#include "game/UI/Game/RegisterResultScreens.h"
 #include "game/UI/Game/RouletteView.h"
 #include "support/TestWorld.h"
 
@@ -21,7 +21,7 @@ class BareScene {
   public:
     BareScene() {
         engine::RegisterEngineComponents();
-        game::RegisterResultScreens();
+        game::RegisterGameComponents();
         t.Load("Bare", R"({"objects": [
           {"name": "Completed", "components": [{"type": "CanvasGroup"}, {"type": "ComletedLevelViewState"}]},
           {"name": "TimeOver", "components": [{"type": "CanvasGroup"}, {"type": "FallenLevelViewState"}]},

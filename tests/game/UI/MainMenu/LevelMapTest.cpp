@@ -100,7 +100,7 @@ TEST(LevelMap, AnOpenedButtonOpensItsLevelAndAClosedOneStaysClickableAndDoesNoth
     // No lives left: the level opens all the same.
     bed.Click("Canvas/Map/Level1");
     ASSERT_TRUE(bed.w.t.world->HasPendingLoad());
-    bed.w.t.world->FlushSceneLoad();
+    bed.w.t.FlushSceneLoad();
     EXPECT_EQ(bed.w.t.world->ActiveScene().Name(), "Game");
     ASSERT_NE(LevelCatcher::caught, nullptr);
     EXPECT_EQ(LevelCatcher::caught->Number(), 1);
@@ -141,7 +141,7 @@ TEST(LevelMap, TheBuiltListHasOneButtonPerLevelInOrderClickableWhenOpened) {
     }
 
     built[1]->Owner().GetComponent<engine::Button>()->OnPointerClick(engine::PointerEventData{});
-    bed.w.t.world->FlushSceneLoad();
+    bed.w.t.FlushSceneLoad();
     ASSERT_NE(LevelCatcher::caught, nullptr);
     EXPECT_EQ(LevelCatcher::caught->Number(), 2);
 }

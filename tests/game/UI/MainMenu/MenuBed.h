@@ -22,10 +22,7 @@
 #include "game/Core/CompositionWorld.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelsFabric.h"
-#include "game/Sounds/RegisterAudioAndLanguage.h"
 #include "game/Sounds/SoundsTestScene.h"
-#include "game/UI/RegisterLevelUI.h"
-#include "game/UI/RegisterMainMenuUI.h"
 #include "game/UserStorage/ProfileTestBed.h"
 #include "game/UserStorage/UserStorage.h"
 #include "support/TempDir.h"
@@ -62,10 +59,8 @@ class MenuBed {
 
   public:
     explicit MenuBed(int levelCount = 3) {
+        // The game's components, in the shipped execution order, come with `w`.
         engine::RegisterEngineComponents();
-        game::RegisterAudioAndLanguage();
-        game::RegisterLevelUI();
-        game::RegisterMainMenuUI();
         engine::ComponentRegistry::Register<LevelCatcher>("MenuBed.LevelCatcher");
         LevelCatcher::caught = nullptr;
         engine::LocalizationSettings::SetCurrentLanguage("English");

@@ -47,7 +47,7 @@ TEST_F(RestartLevelButtonTest, ARestartReportsOnceThenPlaysTheSameTemplateAfresh
     ui.Click("Canvas/Restart");
     EXPECT_EQ(ui.Reported("LevelProgress"), (Lines{R"({"Restart":"Level_3"})"}));
     ASSERT_TRUE(ui.w.t.world->HasPendingLoad()) << "the cooling gate lets the player go at once";
-    ui.w.t.world->FlushSceneLoad();
+    ui.w.t.FlushSceneLoad();
     ui.w.t.Frames(1);
 
     EXPECT_EQ(ui.w.t.world->ActiveScene().Name(), "Game");

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/data/Asset.h"
 #include "fuzz/FuzzGame.h"
+#include "game/Levels/LevelsFabric.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame::RegisterOnce();
@@ -15,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::AssetDatabase assets(world, FuzzGame::Folder().Dir());
     assets.Attach(world);
     try {
-        (void)assets.Load<engine::Asset>(path);
+        const auto asset = assets.Load<engine::Asset>(path);
+        // A catalogue reads its level templates when first used: use it, so they are read too.
+        if (const auto* catalogue = dynamic_cast<const game::LevelsFabric*>(asset.get()))
+            (void)catalogue->Levels();
     } catch (const engine::DataError&) {
     }
     return 0;

@@ -72,6 +72,11 @@ bool JsonFieldReader::ToInt(const json& j, int& out) {
     return true;
 }
 
+std::optional<json> JsonFieldReader::Keep(const char* name) {
+    const json* j = Take(name);
+    return j ? std::optional<json>(*j) : std::nullopt;
+}
+
 float JsonFieldReader::Number(const char* name, const json& j) {
     if (!j.is_number())
         Fail(name, "expected a number, got " + j.dump());

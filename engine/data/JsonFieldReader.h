@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class JsonFieldReader final : public FieldVisitor {
     void CheckAllFieldsKnown() const;
     // A whole number that fits an int; false for any other value (fractions, 3000000000, texts).
     static bool ToInt(const nlohmann::json& j, int& out);
+    // A copy of field `name` as data gives it (nullopt when absent), counted as known: for a
+    // field whose reading is put off until it is needed, by another reader over the copy.
+    std::optional<nlohmann::json> Keep(const char* name);
 
     void Value(const char* name, int& v) override;
     void Value(const char* name, float& v) override;

@@ -124,6 +124,12 @@ void SdlDrawer::DrawRect(const DrawCommand& c, const Letterbox& box) {
 void SdlDrawer::DrawSprite(const DrawCommand& c, std::string_view key, const Letterbox& box) {
     if (c.size.x <= 0 || c.size.y <= 0)
         return;
+    const bool radial = c.fill.method == FillMethod::Radial360;
+    if (radial)
+        FillGeometry::RadialOutline(c.fill, _outline);
+    // A fill that shows nothing needs no texture: an empty bar does not decode its picture.
+    if (radial ? _outline.empty() : FillGeometry::LinearVisible(c.fill).Empty())
+        return;
     SDL_Texture* texture = nullptr;
     Vec2 textureSize;
     if (!key.empty()) {
@@ -132,10 +138,8 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, std::string_view key, const Let
             return;
         Tint(texture, c.color);
     }
-    if (c.fill.method == FillMethod::Radial360) {
-        FillGeometry::RadialOutline(c.fill, _outline);
-        if (!_outline.empty())
-            DrawFan(c, texture, {0.5f, 0.5f}, box);
+    if (radial) {
+        DrawFan(c, texture, {0.5f, 0.5f}, box);
         return;
     }
     if (texture) {
@@ -143,8 +147,6 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, std::string_view key, const Let
         return;
     }
     const UnitRect visible = FillGeometry::LinearVisible(c.fill);
-    if (visible.Empty())
-        return;
     _outline.assign({{visible.x1, visible.y0}, {visible.x1, visible.y1}, {visible.x0, visible.y1}});
     DrawFan(c, nullptr, {visible.x0, visible.y0}, box);
 }

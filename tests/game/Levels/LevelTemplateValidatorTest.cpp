@@ -51,8 +51,8 @@ class LevelTemplateValidatorTest : public ::testing::Test {
         engine::RegisterEngineComponents();
     }
 
-    // Loads a catalogue of the one template; returns the data error's text, "" when it loads.
-    // Files are loaded once, so every call writes its own.
+    // Loads a catalogue of the one template and uses it; returns the data error's text, "" when
+    // it loads. Files are loaded once, so every call writes its own.
     std::string LoadError(const std::string& level) {
         const std::string dir = "case" + std::to_string(++_case);
         w.t.files.Write(dir + "/prefabs/levels/Level5.json", level);
@@ -60,7 +60,7 @@ class LevelTemplateValidatorTest : public ::testing::Test {
                         R"({"type": "LevelsFabric", "fields": {"_levels": [{"asset": ")" + dir +
                             R"(/prefabs/levels/Level5.json"}]}})");
         try {
-            w.t.assets.Load<game::LevelsFabric>(dir + "/LevelsStorage.json");
+            w.t.assets.Load<game::LevelsFabric>(dir + "/LevelsStorage.json")->Levels();
         } catch (const engine::DataError& e) {
             return e.what();
         }

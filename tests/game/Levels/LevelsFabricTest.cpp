@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ExitRequest.h"
+#include "engine/app/Platform.h"
 #include "engine/core/Errors.h"
 #include "game/Core/CompositionWorld.h"
 #include "game/Core/LevelSceneParts.h"
@@ -89,17 +91,51 @@ TEST_F(LevelsFabricTest, AnEmptyEntryIsADataFaultNamingTheFileAndTheEntry) {
     }
 }
 
-TEST_F(LevelsFabricTest, ACatalogueEntryThatIsNoLevelTemplateIsRejectedWhenLoaded) {
+TEST_F(LevelsFabricTest, AnEntryThatIsNoLevelTemplateIsRejectedWhenTheCatalogueIsFirstUsed) {
+    w.t.files.Write("prefabs/Plain.json", R"({"root": {"name": "Plain"}})");
+    struct Case {
+        const char* what;
+        const char* entry;
+    } cases[] = {
+        {"a template without Level", R"({"asset": "prefabs/Plain.json"})"},
+        {"a template file that is not there", R"({"asset": "prefabs/levels/Gone.json"})"},
+        {"no template at all", "7"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = "data/Wrong" + std::to_string(++n) + ".json";
+        w.t.files.Write(file,
+                        R"({"type": "LevelsFabric", "fields": {"_levels": [)" + std::string(c.entry) + "]}}");
+        // Start-up reads no template: the catalogue loads whatever its entries name.
+        auto fabric = w.t.assets.Load<LevelsFabric>(file);
+        for (int use = 0; use < 2; ++use) {
+            SCOPED_TRACE(use);
+            try {
+                fabric->Levels();
+                ADD_FAILURE() << "no error";
+            } catch (const engine::DataError& e) {
+                EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("_levels[0]"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+TEST_F(LevelsFabricTest, ABadTemplateFoundInARunAsksTheRunToEndAsBadData) {
     w.t.files.Write("prefabs/Plain.json", R"({"root": {"name": "Plain"}})");
     w.t.files.Write("data/Wrong.json",
                     R"({"type": "LevelsFabric", "fields": {"_levels": [{"asset": "prefabs/Plain.json"}]}})");
-    try {
-        w.t.assets.Load<LevelsFabric>("data/Wrong.json");
-        ADD_FAILURE() << "no error";
-    } catch (const engine::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("data/Wrong.json"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("_levels"), std::string::npos) << e.what();
-    }
+    auto fabric = w.t.assets.Load<LevelsFabric>("data/Wrong.json");
+    engine::ExitRequest exit;
+    engine::PlatformServices services = engine::Platform::Services();
+    services.exit = &exit;
+    const engine::ScopedPlatform platform(services);
+    EXPECT_THROW(fabric->GetLevelBy(1), engine::DataError);
+    ASSERT_TRUE(exit.IsRequested());
+    EXPECT_EQ(exit.Code(), engine::ExitRequest::BadData);
+    EXPECT_NE(exit.Message().find("data/Wrong.json"), std::string::npos) << exit.Message();
+    EXPECT_NE(exit.Message().find("_levels[0]"), std::string::npos) << exit.Message();
 }
 
 } // namespace

@@ -125,7 +125,7 @@ def purchase_screen():
                    "Boosters", "Boosters", 560,
                    obj("Icon", rect(0, 170, 140, 140, anchor=(0.5, 0)), image("sprites/boosters/Magnet.svg")),
                    obj("Description", rect(0, 290, 400, 100, anchor=(0.5, 0)),
-                       text("", 26, INK, wrap=True)),
+                       text("", 22, INK, wrap=True)),
                    wide_button("Buy", 390, "Buy", "Buy", "ButtonGreen.svg", extra=[finger_anchor(128, 6, rotation=-70)]),
                    wide_button("Watch", 485, "WatchVideo", "Watch video", "Button.svg"),
                    button("Close", 200, -250, 64, 64, UI + "Close.svg", comp("StateChangeButton", _state=main),

@@ -11,10 +11,9 @@
 
 namespace engine {
 
-// Pooled storage for one tween or sequence inside a TweenRunner. Slots are reused, and
-// keep their buffers when they are: the generation tells a live tween from an earlier
-// occupant of the same slot.
-struct TweenSlot {
+// What one tween or sequence is and where it stands; a plain value, so a reused slot
+// starts again from these defaults.
+struct TweenSlotState {
     enum class State : std::uint8_t { Free, Live, Dead };
     static constexpr std::uint32_t NoParent = std::numeric_limits<std::uint32_t>::max();
 
@@ -37,6 +36,12 @@ struct TweenSlot {
     std::uint32_t parent = NoParent;
     std::uint32_t targetSlot = 0;
     std::uint32_t targetGeneration = 0;
+};
+
+// Pooled storage for one tween or sequence inside a TweenRunner. Slots are reused, and
+// keep their buffers when they are: the generation tells a live tween from an earlier
+// occupant of the same slot.
+struct TweenSlot : TweenSlotState {
     InlineDriver driver;
     std::vector<SequenceEntry> entries;
     TweenCallback onComplete;
@@ -46,21 +51,8 @@ struct TweenSlot {
         std::uint32_t next = generation + 1;
         if (next == 0)
             next = 1; // 0 is the empty handle's
+        static_cast<TweenSlotState&>(*this) = TweenSlotState{};
         generation = next;
-        state = State::Free;
-        isSequence = started = completeFired = false;
-        ease = DefaultEase;
-        loopType = LoopType::Restart;
-        loops = 1;
-        duration = delay = 0;
-        timeScale = 1;
-        elapsed = 0;
-        lastProgress = -1;
-        lastTime = -1;
-        lastLoop = -1;
-        joinAt = 0;
-        parent = NoParent;
-        targetSlot = targetGeneration = 0;
         driver.Reset();
         entries.clear();
         onComplete = nullptr;

@@ -195,7 +195,7 @@ bool Item::CheckPlace() {
     engine::Collider2D* collider = _collider2D.Get();
     if (place == nullptr || collider == nullptr)
         return false;
-    if (place->GetPreciseOverlapPercentage(*collider) < place->OverlapPercentagePercent())
+    if (!place->TrySetOnPlace(*collider))
         return false;
     SetOnCurrentPlace();
     return true;

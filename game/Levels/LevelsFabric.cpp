@@ -17,7 +17,7 @@ const std::vector<engine::Ref<Level>>& LevelsFabric::Levels() const {
     return _levels;
 }
 
-Level* LevelsFabric::GetLevelBy(std::int32_t number) const {
+Level* LevelsFabric::FindLevelBy(std::int32_t number) const {
     const std::vector<engine::Ref<Level>>& levels = Levels();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         Level* level = levels[i].Get();
@@ -27,6 +27,12 @@ Level* LevelsFabric::GetLevelBy(std::int32_t number) const {
         if (level->Number() == number)
             return level;
     }
+    return nullptr;
+}
+
+Level* LevelsFabric::GetLevelBy(std::int32_t number) const {
+    if (Level* level = FindLevelBy(number))
+        return level;
     throw engine::MissingArgumentError("level");
 }
 

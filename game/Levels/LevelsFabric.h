@@ -31,6 +31,8 @@ class LevelsFabric : public engine::Asset {
     // Throws MissingArgumentError("level") when none has it, MissingObjectError naming
     // the asset and the entry when an entry is empty.
     Level* GetLevelBy(std::int32_t number) const;
+    // The same, or nullptr when no template has that number.
+    Level* FindLevelBy(std::int32_t number) const;
 
     void Fields(engine::FieldVisitor& v) override;
     void Loaded(engine::AssetDatabase& assets) override;

@@ -1,5 +1,6 @@
 #include "game/UserStorage/UserData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -65,8 +66,8 @@ std::string_view Trim(std::string_view text) {
 // A decimal integer in a text, with an optional sign and surrounding blanks ("120", " -5 ").
 std::optional<std::int32_t> ParseIntText(std::string_view text) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1); // from_chars takes '-' only: "+-5" stays refused
     std::int32_t n = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
@@ -115,9 +116,6 @@ HelpType ReadHelpType(const Json& value, const std::string& field) {
     if (value.is_string()) {
         const std::string_view text = Trim(value.get_ref<const std::string&>());
         const auto& names = engine::EnumNames<HelpType>::Names;
-        for (std::size_t i = 0; i < std::size(names); ++i)
-            if (names[i] == text)
-                return static_cast<HelpType>(i);
         for (std::size_t i = 0; i < std::size(names); ++i)
             if (EqualsIgnoringCase(names[i], text))
                 return static_cast<HelpType>(i);
@@ -222,6 +220,14 @@ UserData UserData::FromJson(std::string_view text) {
         throw UserDataFormatError(std::string("UserData: unreadable member: ") + e.what());
     }
     return user;
+}
+
+const Help* UserData::FindHelp(HelpType type) const {
+    if (!Helps)
+        return nullptr;
+    const auto found =
+        std::find_if(Helps->begin(), Helps->end(), [type](const Help& h) { return h.Type == type; });
+    return found == Helps->end() ? nullptr : &*found;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/UserStorage/Help.h"
@@ -31,6 +32,10 @@ struct UserData {
     // ("120"), flags also from a number or "true"/"false", a booster kind also by its name
     // ("Freeze"). Anything else, or out of range, throws UserDataFormatError, never another type.
     static UserData FromJson(std::string_view json);
+
+    // The entry for a booster kind; nullptr when the profile has no Helps or no such entry.
+    const Help* FindHelp(HelpType type) const;
+    Help* FindHelp(HelpType type) { return const_cast<Help*>(std::as_const(*this).FindHelp(type)); }
 };
 
 } // namespace game

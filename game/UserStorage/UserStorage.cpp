@@ -26,12 +26,10 @@ std::int32_t Clamp32(long long value) {
 template <class Record> auto& FindHelpIn(Record& user, HelpType type) {
     if (!user.Helps)
         throw engine::MissingObjectError("UserStorage: the profile has no Helps");
-    auto& helps = *user.Helps;
-    const auto it =
-        std::find_if(helps.begin(), helps.end(), [type](const Help& h) { return h.Type == type; });
-    if (it == helps.end())
+    auto* help = user.FindHelp(type);
+    if (help == nullptr)
         throw engine::MissingObjectError("UserStorage: the profile has no Helps entry for " + ToString(type));
-    return *it;
+    return *help;
 }
 
 } // namespace

@@ -167,11 +167,9 @@ void ComletedLevelViewState::UpdateRewardGold(int multi) {
 
 void ComletedLevelViewState::ToNextLevel() {
     const int next = CurrentLevel().Number() + 1;
-    for (const engine::Ref<game::Level>& level : Require(_levelsFabric, "_levelsFabric").Levels()) {
-        if (level && level->Number() == next) {
-            GetWorld().LoadScene<game::Level*>("Game", level.Get());
-            return;
-        }
+    if (game::Level* level = Require(_levelsFabric, "_levelsFabric").FindLevelBy(next)) {
+        GetWorld().LoadScene<game::Level*>("Game", level);
+        return;
     }
     engine::Log::Info("Levels is Empty. Game is Over");
     GetWorld().LoadScene("MainMenu");

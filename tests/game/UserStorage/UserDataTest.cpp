@@ -148,6 +148,7 @@ TEST(UserData, TextThatIsNotARecordThrowsNamingTheMember) {
         {R"({"Gold":"5.0"})", R"('Gold' must be a 32-bit integer, got "5.0")"},
         {R"({"Gold":""})", "'Gold' must be a 32-bit integer"},
         {R"({"Gold":"12abc"})", "'Gold' must be a 32-bit integer"},
+        {R"({"Gold":"+-5"})", "'Gold' must be a 32-bit integer"},
         {R"({"Gold":"2147483648"})", "'Gold' must be a 32-bit integer"},
         {R"({"Stars":1.5})", "'Stars' must be a 32-bit integer, got 1.5"},
         {R"({"Stars":3e9})", "'Stars' must be a 32-bit integer"},

@@ -1,7 +1,5 @@
 #include "game/UI/Game/Buttons/HelpSkillButton.h"
 
-#include <algorithm>
-
 #include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -12,19 +10,6 @@
 #include "game/UserStorage/UserStorage.h"
 
 namespace game {
-
-namespace {
-
-const Help* FindHelp(const UserData& user, HelpType type) {
-    if (!user.Helps)
-        return nullptr;
-    const auto& helps = *user.Helps;
-    const auto found =
-        std::find_if(helps.begin(), helps.end(), [type](const Help& h) { return h.Type == type; });
-    return found == helps.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 void HelpSkillButton::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "_type", _type);
@@ -48,7 +33,7 @@ void HelpSkillButton::OnDisable() {
 }
 
 void HelpSkillButton::Start() {
-    if (!FindHelp(Storage().User(), _type))
+    if (!Storage().User().FindHelp(_type))
         throw engine::MissingArgumentError("_currentHelp");
     _currentHelp = true;
     _stateUI = SerializeInterface<IStateUI>::Resolve(_state);
@@ -77,7 +62,7 @@ void HelpSkillButton::OnClick() {
 }
 
 const Help& HelpSkillButton::CurrentHelp() const {
-    const Help* help = _currentHelp ? FindHelp(Storage().User(), _type) : nullptr;
+    const Help* help = _currentHelp ? Storage().User().FindHelp(_type) : nullptr;
     if (!help)
         throw engine::MissingObjectError("HelpSkillButton on '" + Owner().Path() +
                                          "': _currentHelp is not found");

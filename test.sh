@@ -11,4 +11,4 @@ else
   scripts/setup.sh build -DMARROWBY_WERROR=ON
   cd build
 fi
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"

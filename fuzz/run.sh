@@ -2,24 +2,19 @@
 # Builds the libFuzzer harnesses with clang (build-fuzz/: Debug, libFuzzer, ASan, UBSan) and runs
 # each for SECONDS (default 20) on the seeds of fuzz/seeds.sh. Any crash, leak, sanitizer report,
 # hang or blow-up fails the run; the input that did it stays in build-fuzz/crashes/<Harness>/.
-# Usage: fuzz/run.sh [SECONDS] [HARNESS...]   (no harness named: those of CI_HARNESSES below)
+# Usage: fuzz/run.sh [SECONDS] [HARNESS...]   (no harness named: every fuzz/*Fuzzer.cpp)
 # Replay one input: build-fuzz/fuzz/<Harness> build-fuzz/crashes/<Harness>/crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH="${1:-20}"
 shift || true
-# Every harness runs in CI unless listed here with the reason it is held back.
-ALL_HARNESSES=(ProfileFuzzer ScriptFuzzer DateFuzzer JsonFileFuzzer SceneFuzzer TemplateFuzzer DataAssetFuzzer
-               SpriteFuzzer AudioHeaderFuzzer AudioMixerFuzzer)
-HELD_BACK=()
+# Every harness in fuzz/ runs unless harnesses are named.
 if [ $# -gt 0 ]; then
   HARNESSES=("$@")
 else
   HARNESSES=()
-  for h in "${ALL_HARNESSES[@]}"; do
-    [[ " ${HELD_BACK[*]-} " == *" $h "* ]] || HARNESSES+=("$h")
-  done
+  for f in fuzz/*Fuzzer.cpp; do HARNESSES+=("$(basename "$f" .cpp)"); done
 fi
 
 CXX="${CXX_FUZZ:-clang++}"

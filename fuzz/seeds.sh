@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 OUT="${1:?usage: fuzz/seeds.sh OUT}"
 rm -rf "$OUT"
-mkdir -p "$OUT"/{ProfileFuzzer,ScriptFuzzer,DateFuzzer,JsonFileFuzzer,SceneFuzzer,TemplateFuzzer,DataAssetFuzzer,SpriteFuzzer,AudioHeaderFuzzer,AudioMixerFuzzer}
+for f in fuzz/*Fuzzer.cpp; do mkdir -p "$OUT/$(basename "$f" .cpp)"; done
 
 # Copies files to DIR under names unique across folders (prefabs/levels/Level1.json -> prefabs_levels_Level1.json).
 copy_to() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, then configures and builds.
+# Installs the Debian packages the build, tests, fuzzers and benchmarks need (git for the format
+# check's file list, xvfb for the windowed cold-start benchmark), then configures and builds.
 # Usage: scripts/setup.sh [BUILD_DIR] [extra cmake args...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
+  git xvfb
 )
 
 missing=()

@@ -168,11 +168,30 @@ svg('BarFill', 400, 40, '<defs><linearGradient id="f" x1="0" y1="0" x2="0" y2="1
     '<rect x="0" y="0" width="400" height="40" rx="20" fill="url(#f)"/><rect x="12" y="7" width="376" height="8" rx="4" fill="#ffffff" opacity="0.5"/>')
 
 # ---- extras the tutorial, the gift animation and the settings toggles use ----
-svg('Finger', 96, 112,
-    f'<path d="M40 10 Q40 2 48 2 Q56 2 56 10 V50 L60 44 Q64 38 70 40 Q76 42 74 50 L78 46 Q84 42 88 48 Q92 54 88 62 '
-    f'L82 84 Q78 104 60 106 H46 Q32 106 26 94 L12 66 Q8 58 14 54 Q20 50 26 56 L40 70 Z" fill="#ffffff" stroke="{O}" stroke-width="5" stroke-linejoin="round"/>'
-    f'<path d="M56 50 V62 M74 50 V64" stroke="{O}" stroke-width="4" stroke-linecap="round"/>'
-    '<rect x="44" y="8" width="8" height="20" rx="4" fill="#f6c9a0" opacity="0.6"/>')
+# The pointing hand: outline first, then the fill over it, so the outline stays outside.
+svg('Finger', 100, 132,
+    '<g fill="#5b4636" stroke="#5b4636" stroke-width="10" stroke-linejoin="round">'
+    '<rect x="22" y="4" width="62" height="26" rx="6"/>'
+    '<rect x="24" y="26" width="56" height="50" rx="20"/>'
+    '<rect x="34" y="56" width="18" height="68" rx="9"/>'
+    '<circle cx="60" cy="75" r="9"/>'
+    '<circle cx="71" cy="71" r="9"/>'
+    '<circle cx="79" cy="61" r="8"/>'
+    '<ellipse cx="23" cy="56" rx="8" ry="16" transform="rotate(28 23 56)"/>'
+    '</g>'
+    '<g fill="#fff4e8">'
+    '<rect x="24" y="26" width="56" height="50" rx="20"/>'
+    '<rect x="34" y="56" width="18" height="68" rx="9"/>'
+    '<circle cx="60" cy="75" r="9"/>'
+    '<circle cx="71" cy="71" r="9"/>'
+    '<circle cx="79" cy="61" r="8"/>'
+    '<ellipse cx="23" cy="56" rx="8" ry="16" transform="rotate(28 23 56)"/>'
+    '</g>'
+    '<rect x="22" y="4" width="62" height="26" rx="6" fill="#7fb8e6"/>'
+    '<path d="M22 22 H84" stroke="#5e93c4" stroke-width="4"/>'
+    '<path d="M64 66 V72 M74 62 V67" stroke="#5b4636" stroke-width="3" stroke-linecap="round"/>'
+    '<rect x="38" y="62" width="5" height="50" rx="2.5" fill="#ffffff" opacity="0.9"/>'
+    '<path d="M36 112 Q43 118 50 112" fill="none" stroke="#e9c3a4" stroke-width="3" stroke-linecap="round"/>')
 def gift_opening():
     body = (f'<rect x="20" y="62" width="88" height="58" rx="8" fill="#ee8f74" stroke="{O}" stroke-width="5"/>'
             f'<rect x="56" y="62" width="16" height="58" fill="#f7d77a" stroke="{O}" stroke-width="4"/>')

@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "GameSetup.h"
 #include "engine/app/Application.h"
+#include "engine/app/ExitRequest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/sdl/SdlFrontend.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         display = OpenDisplay(options);
     } catch (const engine::DataError& e) {
         std::cerr << "data error: " << e.what() << "\n";
-        return 3;
+        return engine::ExitRequest::BadData;
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         return 1;

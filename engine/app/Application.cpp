@@ -129,7 +129,7 @@ int Application::Run(IFrontend& frontend, const GameSetup& setup) {
         return 2;
     } catch (const DataError& e) {
         std::cerr << "data error: " << e.what() << "\n";
-        return 3;
+        return ExitRequest::BadData;
     } catch (const std::exception& e) {
         std::cerr << "error: " << ErrorTypeName(e) << ": " << e.what() << "\n";
         return 1;
@@ -175,7 +175,9 @@ int Application::Loop(IFrontend& frontend) {
     // Leaving unloads the scene as closing the window would.
     s.world.Shutdown();
     if (s.exit.IsRequested()) {
-        std::cerr << "error: " << s.exit.Message() << "\n";
+        // Bad data reads the same whether it stopped start-up or a later frame.
+        std::cerr << (s.exit.Code() == ExitRequest::BadData ? "data error: " : "error: ") << s.exit.Message()
+                  << "\n";
         return s.exit.Code();
     }
     return 0;

@@ -10,7 +10,7 @@ class ExitRequest {
   public:
     // The process exit code for a start-up that could not reach the player's data.
     static constexpr int StartUpFailed = 4;
-    // The process exit code for bad data, as Application::Run gives for a DataError.
+    // The process exit code for bad data (a DataError at start-up, or one a frame reports).
     static constexpr int BadData = 3;
 
     void Request(int code, std::string message);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Platform.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenQuad.h"
@@ -145,9 +146,8 @@ void RenderSystem::DrawAds() {
     if (!ads)
         return;
     if (const std::optional<AdType> shown = ads->AdOnScreen()) {
-        // The simulated SDK counts frames; the countdown is shown in seconds of a 60 Hz frame.
-        const int frames = ads->FramesUntilClosable();
-        AdOverlay::Draw(_list, *shown, ads->AdProgress(), (frames + 59) / 60);
+        const int seconds = AdOverlay::SecondsFor(ads->FramesUntilClosable(), Time::UnscaledDeltaTime());
+        AdOverlay::Draw(_list, *shown, ads->AdProgress(), seconds);
         return;
     }
     if (!ads->BannerVisible())

@@ -1,7 +1,6 @@
 #include "engine/runner/Script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -157,7 +156,6 @@ bool ReadWhole(const std::string& s, long long& value) {
 
 // The value of a checked decimal, or HUGE_VAL signed when it overflows a double.
 double ReadDecimal(const std::string& s) {
-    errno = 0;
     return std::strtod(s.c_str(), nullptr); // underflow gives a tiny value, which is fine
 }
 

@@ -36,12 +36,6 @@ class InlineDriver {
         }
     }
 
-    void Adopt(std::unique_ptr<TweenDriver> driver) {
-        Reset();
-        _heap = std::move(driver);
-        _driver = _heap.get();
-    }
-
     void Reset() noexcept {
         if (_driver && !_heap)
             _driver->~TweenDriver();

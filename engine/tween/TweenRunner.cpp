@@ -4,7 +4,6 @@
 #include <exception>
 #include <limits>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -48,17 +47,6 @@ std::uint32_t TweenRunner::Allocate(const EngineObject* target) {
     }
     _active.push_back(index);
     return index;
-}
-
-TweenHandle TweenRunner::Play(std::unique_ptr<TweenDriver> driver, float duration,
-                              const EngineObject* target) {
-    if (!driver)
-        throw MissingArgumentError("driver");
-    const std::uint32_t index = Allocate(target);
-    TweenSlot& s = _slots[index];
-    s.driver.Adopt(std::move(driver));
-    s.duration = duration > 0 ? duration : 0;
-    return HandleOf(index);
 }
 
 SequenceHandle TweenRunner::Sequence(const EngineObject* target) {

@@ -40,7 +40,7 @@ class TweenRunner final : public EngineObject {
                                                      end);
     }
     // A tween over a driver of type D built in place from `args` (no allocation while the
-    // runner's pool has room and D is small).
+    // runner's pool has room and D is small); seconds >= 0, 0 ends at the first update.
     template <class D, class... Args>
     TweenHandle Make(float duration, const EngineObject* target, Args&&... args) {
         const std::uint32_t index = Allocate(target);
@@ -54,9 +54,6 @@ class TweenRunner final : public EngineObject {
         s.duration = duration > 0 ? duration : 0;
         return HandleOf(index);
     }
-    // A tween over any driver (seconds >= 0; 0 ends at the first update at the end value).
-    TweenHandle Play(std::unique_ptr<TweenDriver> driver, float duration,
-                     const EngineObject* target = nullptr);
     // An empty sequence; fill it before the next Update.
     SequenceHandle Sequence(const EngineObject* target = nullptr);
 

@@ -60,6 +60,14 @@ Rect AdOverlay::CloseButton() {
     return {{Screen::Width - Margin - CloseSize, Margin}, {CloseSize, CloseSize}};
 }
 
+int AdOverlay::SecondsFor(int frames, float frameSeconds) {
+    if (frames <= 0)
+        return 0;
+    const double step = frameSeconds > 0 ? frameSeconds : 1.0 / 60;
+    // A hair under a whole second still counts as that second, not the next.
+    return static_cast<int>(std::ceil(frames * step - 1e-6));
+}
+
 Rect AdOverlay::Card() {
     const Vec2 size{Screen::Width - 100, 560};
     return {Screen::Centre() - size * 0.5f, size};

@@ -22,6 +22,10 @@ class AdOverlay {
     // The card holding the ad.
     static Rect Card();
 
+    // Whole seconds, rounded up, that `frames` more frames of `frameSeconds` each take (the
+    // simulated ad counts frames); a 60 Hz frame when the frame time is not known yet.
+    static int SecondsFor(int frames, float frameSeconds);
+
     // Adds the overlay's commands; `progress` (0..1) fills the bar. Until the ad may be closed the
     // close button's place shows the seconds left instead (`secondsUntilClosable` > 0).
     static void Draw(DrawList& list, AdType type, float progress, int secondsUntilClosable = 0);

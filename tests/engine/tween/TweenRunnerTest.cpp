@@ -336,3 +336,19 @@ TEST(TweenRunner, ReusedSlotsRunNewDriversAndCompletionsAndReleaseTheOldOnes) {
         EXPECT_EQ(token.use_count(), 1);
     }
 }
+
+TEST(TweenRunner, ADriverThatFailsToBuildLeavesNoTweenBehind) {
+    struct Failing final : TweenDriver {
+        Failing() { throw std::runtime_error("no driver"); }
+        void Start() override {}
+        void Apply(float) override {}
+    };
+    TweenRunner runner;
+    Target t;
+    EXPECT_THROW(runner.Make<Failing>(1, &t), std::runtime_error);
+    runner.Update(0.5f); // the half-made slot is neither played nor leaked into the count
+    EXPECT_EQ(runner.ActiveCount(), 0u);
+    ValueTo(runner, t, 10, 1);
+    runner.Update(1);
+    EXPECT_NEAR(t.value, 10, 1e-5);
+}

@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/InlineFunction.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ namespace engine {
 // A failure thrown by a posted function is logged and the frame goes on.
 class MainThreadQueue {
   public:
-    using Work = std::function<void()>;
+    // Small continuations are kept without allocating: a task resumes once per await.
+    using Work = InlineFunction<void(), 48>;
 
     void Post(Work work);
     // Runs at the `frames`-th drain from now (0 and 1 both mean the next drain).

@@ -14,8 +14,11 @@ class PendingResume {
   public:
     PendingResume(std::coroutine_handle<> handle, bool ownedFrame)
         : _handle(handle), _ownedFrame(ownedFrame) {}
+    PendingResume(PendingResume&& other) noexcept
+        : _handle(std::exchange(other._handle, {})), _ownedFrame(other._ownedFrame) {}
     PendingResume(const PendingResume&) = delete;
     PendingResume& operator=(const PendingResume&) = delete;
+    PendingResume& operator=(PendingResume&&) = delete;
     ~PendingResume() {
         if (_handle && _ownedFrame)
             _handle.destroy();
@@ -94,8 +97,8 @@ void TaskStateBase::Resume(TaskWaiter* waiters) {
     while (ordered) {
         // Read before posting: once posted, the main thread may resume and free the waiter.
         TaskWaiter* next = ordered->next;
-        MainThreadQueue::Main().Post([pending = std::make_shared<PendingResume>(
-                                          ordered->handle, ordered->ownedFrame)] { pending->Run(); });
+        MainThreadQueue::Main().Post(
+            [pending = PendingResume(ordered->handle, ordered->ownedFrame)]() mutable { pending.Run(); });
         ordered = next;
     }
 }

@@ -55,14 +55,14 @@ void FingerIcon::MoveToBueButton() {
 
 void FingerIcon::MoveToAnchor(const engine::Ref<engine::GameObject>& anchor, const char* field) {
     if (!anchor)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': " + field + " is not set");
+        throw Missing(std::string(field) + " is not set");
     _currentPosition = &anchor->GetTransform();
     Move();
 }
 
 void FingerIcon::Move() {
     if (!_currentPosition)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': no anchor chosen");
+        throw Missing("no anchor chosen");
     engine::Transform& own = GetTransform();
     own.SetPosition(_currentPosition->Position());
     own.SetRotationZ(_currentPosition->RotationZ());
@@ -80,12 +80,12 @@ void FingerIcon::MoveToTarget(engine::Transform* target) {
         throw engine::MissingArgumentError("target");
     const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (!camera)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': no main camera");
+        throw Missing("no main camera");
     const engine::Vec3 screen = camera->WorldToScreenPoint(target->Position());
     if (!_canvasRect)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': _canvasRect is not set");
+        throw Missing("_canvasRect is not set");
     if (!_parentCanvas)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': _parentCanvas is not set");
+        throw Missing("_parentCanvas is not set");
     const bool overlay = _parentCanvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
     engine::Vec2 local{};
     // The conversion's flag is not looked at: a failure leaves (0, 0).
@@ -94,10 +94,14 @@ void FingerIcon::MoveToTarget(engine::Transform* target) {
     OwnRect().SetAnchoredPosition(local + _screenOffset);
 }
 
+engine::MissingObjectError FingerIcon::Missing(const std::string& what) const {
+    return engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': " + what);
+}
+
 engine::RectTransform& FingerIcon::OwnRect() const {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect)
-        throw engine::MissingObjectError("FingerIcon on '" + Owner().Path() + "': no RectTransform");
+        throw Missing("no RectTransform");
     return *rect;
 }
 

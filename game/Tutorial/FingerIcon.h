@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -6,6 +8,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
+class MissingObjectError;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -48,6 +51,8 @@ class FingerIcon : public engine::Component {
   private:
     void MoveToAnchor(const engine::Ref<engine::GameObject>& anchor, const char* field);
     engine::RectTransform& OwnRect() const;
+    // "FingerIcon on '<path>': <what>".
+    engine::MissingObjectError Missing(const std::string& what) const;
 
     engine::Ref<engine::GameObject> _boxPosition;
     engine::Ref<engine::GameObject> _magnetePosition;

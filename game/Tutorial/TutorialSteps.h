@@ -17,8 +17,8 @@ class ICurrentLevel;
 class TutorialOnClickButton;
 class UserStorage;
 
-// What the three level tutorials share: the level test, the booster row, the hidden objects,
-// the click watcher, the gold top-up and the "Tutorial" analytics event.
+// The steps TutorialLevel and TutorialHint are made of: the level test, the booster row, the
+// hidden objects, the click watcher, the gold top-up and the "Tutorial" analytics event.
 class TutorialSteps {
   public:
     // The gold a tutorial makes sure of before a purchase.

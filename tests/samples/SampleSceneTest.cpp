@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "BuildSettings.h"
-#include "PngPixels.h"
-#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/data/AssetDatabase.h"
 #include "engine/graphics/RenderSystem.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/scene/World.h"
-#include "engine/scene/WorldAccess.h"
 #include "samples/SampleComponents.h"
-#include "support/TempAssets.h"
+#include "support/HeadlessScene.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
 
-using testing_sdl::AssetsDir;
 using testing_sdl::PngPixels;
+using testing_support::ShippedAssets;
 
 ::testing::AssertionResult Near(Color32 actual, Color32 expected) {
     return testing_sdl::NearPixel(actual, expected, 12);
@@ -36,53 +28,23 @@ constexpr Color32 Star{255, 210, 60, 255};
 constexpr Color32 Panel{242, 217, 77, 255};
 
 // The sample scene through the SDL frontend, in a world of its own.
-class SampleScene : public ::testing::Test {
+class SampleScene : public testing_support::HeadlessScene {
   protected:
+    SampleScene() : HeadlessScene(ShippedAssets()) {}
     void SetUp() override {
-        RegisterEngineComponents();
         samples::RegisterSampleComponents();
-        Time::Reset();
-        assets.SetScenesFolder("samples");
-        assets.Attach(world);
-        world.LoadScene("Sample");
-        WorldAccess::FlushSceneLoad(world);
+        Load("Sample", "samples");
     }
-
-    std::unique_ptr<SdlPlatform> Open(bool headless) const {
-        SdlPlatform::Options options;
-        options.headless = headless;
-        options.vsync = false;
-        options.assetsDir = AssetsDir();
-        return SdlPlatform::Create(options);
-    }
-
-    void Frames(SdlFrontend& frontend, int n) {
-        for (int i = 0; i < n; ++i) {
-            world.Step(1.0f / 60);
-            frontend.Present(world);
-        }
-    }
-
-    PngPixels Shot(SdlFrontend& frontend) {
-        const std::string path = files.Dir() + "/shot.png";
-        EXPECT_TRUE(frontend.SaveScreenshot(path));
-        return PngPixels(path);
-    }
-
-    testing_support::TempAssets files;
-    World world;
-    AssetDatabase assets{world, AssetsDir()};
 };
 
 TEST_F(SampleScene, HeadlessScreenshotsShowTheWorldThenTheCanvasWithThePanelFading) {
-    auto platform = Open(true);
-    SdlFrontend frontend(*platform);
-    Frames(frontend, 1);
+    Open(true);
+    Frames(1);
     // Headless frames are not drawn until a screenshot asks for one.
-    ASSERT_NE(frontend.System(), nullptr);
-    EXPECT_EQ(frontend.System()->BuiltFrame(), -1);
+    ASSERT_NE(frontend->System(), nullptr);
+    EXPECT_EQ(frontend->System()->BuiltFrame(), -1);
 
-    const PngPixels first = Shot(frontend);
+    const PngPixels first = Shot();
     ASSERT_EQ(first.Width(), 540);
     ASSERT_EQ(first.Height(), 960);
     EXPECT_TRUE(Near(first.At(20, 900), Sky));
@@ -93,38 +55,36 @@ TEST_F(SampleScene, HeadlessScreenshotsShowTheWorldThenTheCanvasWithThePanelFadi
     EXPECT_GT(first.CountUnlike(Sky, 60, 50, 480, 110), 200); // the title's letters
 
     // Half a loop later the panel shows at 0.2 over the sky; the world is untouched.
-    Frames(frontend, 90);
-    const PngPixels faded = Shot(frontend);
+    Frames(90);
+    const PngPixels faded = Shot();
     EXPECT_TRUE(Near(faded.At(80, 640), Color32{89, 105, 107, 255}));
     EXPECT_TRUE(Near(faded.At(270, 270), BoxWood));
 }
 
 TEST_F(SampleScene, AScreenshotBeforeTheFirstFrameDrawsTheInstalledWorld) {
-    auto platform = Open(true);
-    SdlFrontend frontend(*platform);
+    Open(true);
     const std::string path = files.Dir() + "/early.png";
     std::string error;
     const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             error = text;
     });
-    EXPECT_FALSE(frontend.SaveScreenshot(path));
+    EXPECT_FALSE(frontend->SaveScreenshot(path));
     Log::RemoveSink(sink);
     EXPECT_NE(error.find("no world to draw"), std::string::npos) << error;
 
     PlatformServices services;
     services.world = &world;
     ScopedPlatform installed(services);
-    EXPECT_TRUE(frontend.SaveScreenshot(path));
+    EXPECT_TRUE(frontend->SaveScreenshot(path));
     EXPECT_TRUE(Near(PngPixels(path).At(270, 270), BoxWood));
 }
 
 TEST_F(SampleScene, WindowedFramesAreDrawnAsTheyArePresented) {
-    auto platform = Open(false);
-    SdlFrontend frontend(*platform);
-    Frames(frontend, 2);
-    EXPECT_EQ(frontend.System()->BuiltFrame(), world.FrameIndex());
-    const PngPixels shot = Shot(frontend);
+    Open(false);
+    Frames(2);
+    EXPECT_EQ(frontend->System()->BuiltFrame(), world.FrameIndex());
+    const PngPixels shot = Shot();
     EXPECT_TRUE(Near(shot.At(20, 900), Sky));
     EXPECT_TRUE(Near(shot.At(270, 540), Star));
 }

@@ -1,37 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "PngPixels.h"
-#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/data/AssetDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/sdl/SdlFrontend.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
-#include "engine/scene/WorldAccess.h"
 #include "engine/ui/ScreenPoint.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
 #include "samples/SampleComponents.h"
-#include "support/TempAssets.h"
+#include "support/HeadlessScene.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
 
-using testing_sdl::AssetsDir;
 using testing_sdl::PngPixels;
+using testing_support::ShippedAssets;
 
 ::testing::AssertionResult Near(Color32 actual, Color32 expected) {
     return testing_sdl::NearPixel(actual, expected, 16);
@@ -47,25 +38,17 @@ constexpr int AreaY = 291;
 
 // The sample scene as the game runs it: its platform services, triggers and pointer events,
 // with the touch driven frame by frame.
-class SampleScreenshot : public ::testing::Test {
+class SampleScreenshot : public testing_support::HeadlessScene {
   protected:
+    SampleScreenshot() : HeadlessScene(ShippedAssets()) {}
     void SetUp() override {
-        RegisterEngineComponents();
         samples::RegisterSampleComponents();
-        Time::Reset();
         LocalizationSettings::Reset();
         _sink = Log::AddSink([this](LogLevel level, std::string_view text) {
             (level == LogLevel::Error ? errors : infos).emplace_back(text);
         });
-        assets.SetScenesFolder("samples");
-        assets.Attach(world);
-        world.LoadScene("Sample");
-        WorldAccess::FlushSceneLoad(world);
-        SdlPlatform::Options options;
-        options.headless = true;
-        options.assetsDir = AssetsDir();
-        platform = SdlPlatform::Create(options);
-        frontend = std::make_unique<SdlFrontend>(*platform);
+        Load("Sample", "samples");
+        Open();
         Frame();
     }
 
@@ -73,7 +56,7 @@ class SampleScreenshot : public ::testing::Test {
         frontend.reset();
         events.reset();
         physics.reset();
-        world.Shutdown();
+        HeadlessScene::TearDown();
         Log::RemoveSink(_sink);
         LocalizationSettings::Reset();
     }
@@ -87,9 +70,8 @@ class SampleScreenshot : public ::testing::Test {
         return services;
     }
 
-    void Frame() {
-        world.Step(1.0f / 60);
-        frontend->Present(world);
+    void Frame() override {
+        HeadlessScene::Frame();
         input.BeginFrame();
     }
     void Touch(Vec2 at, bool pressed) {
@@ -121,12 +103,6 @@ class SampleScreenshot : public ::testing::Test {
         return world.ActiveScene().Find(path)->GetComponent<Text>()->GetText();
     }
 
-    PngPixels Shot() {
-        const std::string path = files.Dir() + "/shot.png";
-        EXPECT_TRUE(frontend->SaveScreenshot(path));
-        return PngPixels(path);
-    }
-
     int Count(const std::vector<std::string>& lines, const std::string& text) const {
         int n = 0;
         for (const auto& line : lines)
@@ -134,17 +110,12 @@ class SampleScreenshot : public ::testing::Test {
         return n;
     }
 
-    testing_support::TempAssets files;
-    World world;
-    AssetDatabase assets{world, AssetsDir()};
     InputState input;
     RecordingAudioDevice audio;
     ScopedPlatform installed{Services()};
     // After the world, so they go before it does.
     std::unique_ptr<Physics2D> physics = Physics2D::Install(world);
     std::unique_ptr<EventSystem> events = EventSystem::Install(world, input);
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<SdlFrontend> frontend;
     std::vector<std::string> infos;
     std::vector<std::string> errors;
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetDatabase.h"
@@ -41,6 +42,13 @@ class TestWorld {
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i)
             world->Step(dt);
+    }
+    // This world and its assets, for installing as the platform's.
+    engine::PlatformServices Services() {
+        engine::PlatformServices services;
+        services.world = world.get();
+        services.assets = &assets;
+        return services;
     }
 
     TempAssets files;

@@ -52,7 +52,7 @@ void InterstitialAd::OnDisable() {
 }
 
 void InterstitialAd::LoadAd(std::function<void()> callback) {
-    _currentCallback = std::move(callback);
+    _currentCallback.Set(std::move(callback));
     InterstitialTimer* timer = InterstitialTimer::Instance.Get();
     if (!timer)
         throw engine::MissingObjectError("InterstitialAd on '" + Owner().Path() +
@@ -72,9 +72,7 @@ void InterstitialAd::LoadAd(std::function<void()> callback) {
 }
 
 void InterstitialAd::ActiveCallback() {
-    // Cleared before the call, so a continuation that throws or calls the gate again runs once.
-    if (std::function<void()> callback = std::exchange(_currentCallback, nullptr))
-        callback();
+    _currentCallback.Run();
 }
 
 void InterstitialAd::ShowAd() {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/Services/Monetization/PendingAction.h"
 
 namespace engine {
 struct AdError;
@@ -25,7 +26,7 @@ class InterstitialAd : public engine::Component {
     // Developer test: shows a loaded interstitial, without continuation or cool-down.
     void ShowAd();
 
-    bool HasPendingCallback() const { return static_cast<bool>(_currentCallback); }
+    bool HasPendingCallback() const { return _currentCallback.IsSet(); }
 
     void OnInterstitialLoaded(const engine::AdInfo& info);
     void OnInterstitialFailedToLoad(const engine::AdError& error);
@@ -46,7 +47,7 @@ class InterstitialAd : public engine::Component {
   private:
     GameProcessSettings& GameProcess() const;
 
-    std::function<void()> _currentCallback;
+    PendingAction _currentCallback;
     bool _showRequested = false; // a show of ours is under way, not yet closed or failed
     GameProcessSettings* _gameProcess = nullptr;
 };

@@ -51,7 +51,7 @@ void RewardedAds::OnDisable() {
 }
 
 void RewardedAds::ShowAd(std::function<void()> onComplete) {
-    _currentCompleded = std::move(onComplete);
+    _currentCompleded.Set(std::move(onComplete));
     engine::AdsSdk& ads = engine::Platform::Ads();
     if (ads.IsLoaded(engine::AdType::Rewarded))
         ads.Show(engine::AdShowStyle::RewardedVideo);
@@ -65,15 +65,7 @@ void RewardedAds::OnRewardedVideoShown(const engine::AdInfo&) {
 // play resumes even when the reward fails.
 void RewardedAds::OnRewardedVideoFinished(const engine::AdReward&) {
     engine::Log::Info("Velmor Ads Rewarded Ad Completed");
-    std::function<void()> completion = std::exchange(_currentCompleded, nullptr);
-    try {
-        if (completion)
-            completion();
-    } catch (...) {
-        GameProcess().On();
-        throw;
-    }
-    GameProcess().On();
+    _currentCompleded.RunThen([this] { GameProcess().On(); });
 }
 
 // Closed before its end grants nothing.

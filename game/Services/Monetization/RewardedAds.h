@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/Services/Monetization/PendingAction.h"
 
 namespace engine {
 struct AdError;
@@ -23,7 +24,7 @@ class RewardedAds : public engine::Component {
     // loaded nothing more happens and the caller is not told.
     void ShowAd(std::function<void()> onComplete);
 
-    bool HasPendingCompletion() const { return static_cast<bool>(_currentCompleded); }
+    bool HasPendingCompletion() const { return _currentCompleded.IsSet(); }
 
     void OnRewardedVideoLoaded(const engine::AdInfo& info);
     void OnRewardedVideoFailedToLoad(const engine::AdError& error);
@@ -46,7 +47,7 @@ class RewardedAds : public engine::Component {
   private:
     GameProcessSettings& GameProcess() const;
 
-    std::function<void()> _currentCompleded;
+    PendingAction _currentCompleded;
     GameProcessSettings* _gameProcess = nullptr;
 };
 

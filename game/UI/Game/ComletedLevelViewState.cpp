@@ -21,6 +21,7 @@
 #include "game/UI/FSM/StateMashineUI.h"
 #include "game/UI/Game/Gift.h"
 #include "game/UI/Game/RouletteView.h"
+#include "game/UI/RequireField.h"
 #include "game/UserStorage/UserStorage.h"
 
 namespace game {
@@ -32,20 +33,6 @@ using ValueHandler = engine::Delegate<void(int)>;
 constexpr int LevelsPerGift = 5;
 
 } // namespace
-
-template <class T> T& ComletedLevelViewState::Require(const engine::Ref<T>& ref, const char* field) const {
-    if (!ref)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not set");
-    return *ref;
-}
-
-template <class T> T& ComletedLevelViewState::Require(T* injected, const char* field) const {
-    if (!injected)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not injected");
-    return *injected;
-}
 
 void ComletedLevelViewState::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "_nextLevel", _nextLevel);
@@ -72,13 +59,13 @@ void ComletedLevelViewState::Methods(engine::MethodList& m) {
 }
 
 void ComletedLevelViewState::OnEnable() {
-    Require(_nextLevel, "_nextLevel")
+    RequireField(*this, _nextLevel, "_nextLevel")
         .OnClick()
         .Subscribe(Click::Of<&ComletedLevelViewState::OnClickNext>(this));
-    Require(_rewardNextLevel, "_rewardNextLevel")
+    RequireField(*this, _rewardNextLevel, "_rewardNextLevel")
         .OnClick()
         .Subscribe(Click::Of<&ComletedLevelViewState::OnClickRewardNext>(this));
-    Require(_rouletteView, "_rouletteView")
+    RequireField(*this, _rouletteView, "_rouletteView")
         .ChangeValue.Subscribe(ValueHandler::Of<&ComletedLevelViewState::UpdateRewardGold>(this));
 }
 
@@ -93,29 +80,29 @@ void ComletedLevelViewState::OnDisable() {
 }
 
 void ComletedLevelViewState::Start() {
-    Require(_stateMashineUI, "_stateMashineUI").AddState(this);
-    Require(_rouletteView, "_rouletteView").Owner().SetActive(false);
-    Require(_originGoldText, "_originGoldText").SetText(std::to_string(WinGold()));
+    RequireField(*this, _stateMashineUI, "_stateMashineUI").AddState(this);
+    RequireField(*this, _rouletteView, "_rouletteView").Owner().SetActive(false);
+    RequireField(*this, _originGoldText, "_originGoldText").SetText(std::to_string(WinGold()));
     Hide();
 }
 
 void ComletedLevelViewState::Enter() {
-    Require(_soundsStorage, "_soundsStorage").PlaySound(SoundsType::Win);
-    UserStorage& storage = Require(_userStorage, "_userStorage");
+    RequireField(*this, _soundsStorage, "_soundsStorage").PlaySound(SoundsType::Win);
+    UserStorage& storage = RequireField(*this, _userStorage, "_userStorage");
     const game::Level& level = CurrentLevel();
-    storage.AddStars(Require(_gameSession, "_gameSession").GetStars());
+    storage.AddStars(RequireField(*this, _gameSession, "_gameSession").GetStars());
     if (storage.TryAddLevel(level.Number())) {
         if ((storage.User().OpenedLevels - 1) % LevelsPerGift == 0) {
             engine::Log::Info("GIFT");
-            Require(_giftView, "_giftView").Open();
+            RequireField(*this, _giftView, "_giftView").Open();
         }
-        RouletteView& roulette = Require(_rouletteView, "_rouletteView");
+        RouletteView& roulette = RequireField(*this, _rouletteView, "_rouletteView");
         roulette.Owner().SetActive(true);
         roulette.Play();
     }
     Show();
     UpdateProgressBar();
-    Require(_particle, "_particle").Play();
+    RequireField(*this, _particle, "_particle").Play();
     AnalyticsSystem::Instance().SendEvent(AELevelProgress(ParamLevelProgress::Completed, level.Name()));
 }
 
@@ -124,26 +111,29 @@ void ComletedLevelViewState::Exit() {
 }
 
 void ComletedLevelViewState::UpdateProgressBar() {
-    const int sinceGift = (Require(_userStorage, "_userStorage").User().OpenedLevels - 1) % LevelsPerGift;
-    Require(_levelProgessBar, "_levelProgessBar").SetFillAmount(sinceGift == 0 ? 1.0f : 0.2f * sinceGift);
+    const int sinceGift =
+        (RequireField(*this, _userStorage, "_userStorage").User().OpenedLevels - 1) % LevelsPerGift;
+    RequireField(*this, _levelProgessBar, "_levelProgessBar")
+        .SetFillAmount(sinceGift == 0 ? 1.0f : 0.2f * sinceGift);
 }
 
 void ComletedLevelViewState::OnClickNext() {
-    Require(_interstitialAd, "_interstitialAd").LoadAd([self = engine::Ref<ComletedLevelViewState>(this)] {
-        if (self)
-            self->NextLevel();
-    });
+    RequireField(*this, _interstitialAd, "_interstitialAd")
+        .LoadAd([self = engine::Ref<ComletedLevelViewState>(this)] {
+            if (self)
+                self->NextLevel();
+        });
 }
 
 void ComletedLevelViewState::NextLevel() {
-    Require(_userStorage, "_userStorage").AddGold(WinGold());
+    RequireField(*this, _userStorage, "_userStorage").AddGold(WinGold());
     ToNextLevel();
 }
 
 void ComletedLevelViewState::OnClickRewardNext() {
     // The multiplier must not move while the video plays.
-    Require(_rouletteView, "_rouletteView").Stop();
-    Require(_rewardAds, "_rewardAds").ShowAd([self = engine::Ref<ComletedLevelViewState>(this)] {
+    RequireField(*this, _rouletteView, "_rouletteView").Stop();
+    RequireField(*this, _rewardAds, "_rewardAds").ShowAd([self = engine::Ref<ComletedLevelViewState>(this)] {
         if (self)
             self->ComletedReward();
     });
@@ -154,7 +144,7 @@ void ComletedLevelViewState::OnClickRewardNext() {
 void ComletedLevelViewState::ComletedReward() {
     const std::string name = CurrentLevel().Name();
     // A video watched to its end never pays less than leaving without one.
-    Require(_userStorage, "_userStorage").AddGold(_hasRewardGold ? _goldForReward : WinGold());
+    RequireField(*this, _userStorage, "_userStorage").AddGold(_hasRewardGold ? _goldForReward : WinGold());
     ToNextLevel();
     AnalyticsSystem::Instance().SendEvent(AEAds(ParamAEAds::RewardFinish, "Completed: " + name));
 }
@@ -162,12 +152,12 @@ void ComletedLevelViewState::ComletedReward() {
 void ComletedLevelViewState::UpdateRewardGold(int multi) {
     _goldForReward = multi * WinGold();
     _hasRewardGold = true;
-    Require(_rewardGoldText, "_rewardGoldText").SetText(std::to_string(_goldForReward));
+    RequireField(*this, _rewardGoldText, "_rewardGoldText").SetText(std::to_string(_goldForReward));
 }
 
 void ComletedLevelViewState::ToNextLevel() {
     const int next = CurrentLevel().Number() + 1;
-    if (game::Level* level = Require(_levelsFabric, "_levelsFabric").FindLevelBy(next)) {
+    if (game::Level* level = RequireField(*this, _levelsFabric, "_levelsFabric").FindLevelBy(next)) {
         GetWorld().LoadScene<game::Level*>("Game", level);
         return;
     }
@@ -176,11 +166,11 @@ void ComletedLevelViewState::ToNextLevel() {
 }
 
 int ComletedLevelViewState::WinGold() const {
-    return Require(_dataSettingStorage, "_dataSettingStorage").Game().GoldForLevelWin();
+    return RequireField(*this, _dataSettingStorage, "_dataSettingStorage").Game().GoldForLevelWin();
 }
 
 game::Level& ComletedLevelViewState::CurrentLevel() const {
-    game::Level* level = Require(_levelInfo, "_levelInfo").Level();
+    game::Level* level = RequireField(*this, _levelInfo, "_levelInfo").Level();
     if (!level)
         throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
     return *level;

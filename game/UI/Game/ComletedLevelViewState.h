@@ -65,8 +65,6 @@ class ComletedLevelViewState : public CanvasGroupView, public IStateUI {
   private:
     int WinGold() const;
     game::Level& CurrentLevel() const;
-    template <class T> T& Require(const engine::Ref<T>& ref, const char* field) const;
-    template <class T> T& Require(T* injected, const char* field) const;
 
     engine::Ref<engine::Button> _nextLevel;
     engine::Ref<engine::Button> _rewardNextLevel;

@@ -20,6 +20,7 @@
 #include "game/Sounds/SoundsStorage.h"
 #include "game/UI/FSM/StateMashineUI.h"
 #include "game/UI/Game/IGameView.h"
+#include "game/UI/RequireField.h"
 #include "game/UserStorage/UserStorage.h"
 
 namespace game {
@@ -28,20 +29,6 @@ namespace {
 using Click = engine::Delegate<void()>;
 
 } // namespace
-
-template <class T> T& FallenLevelViewState::Require(const engine::Ref<T>& ref, const char* field) const {
-    if (!ref)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not set");
-    return *ref;
-}
-
-template <class T> T& FallenLevelViewState::Require(T* injected, const char* field) const {
-    if (!injected)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not injected");
-    return *injected;
-}
 
 void FallenLevelViewState::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "_forGold", _forGold);
@@ -57,8 +44,10 @@ void FallenLevelViewState::Fields(engine::FieldVisitor& v) {
 }
 
 void FallenLevelViewState::OnEnable() {
-    Require(_forGold, "_forGold").OnClick().Subscribe(Click::Of<&FallenLevelViewState::OnClickForGold>(this));
-    Require(_forReaward, "_forReaward")
+    RequireField(*this, _forGold, "_forGold")
+        .OnClick()
+        .Subscribe(Click::Of<&FallenLevelViewState::OnClickForGold>(this));
+    RequireField(*this, _forReaward, "_forReaward")
         .OnClick()
         .Subscribe(Click::Of<&FallenLevelViewState::OnClickForReward>(this));
 }
@@ -71,7 +60,7 @@ void FallenLevelViewState::OnDisable() {
 }
 
 void FallenLevelViewState::Start() {
-    Require(_stateMashineUI, "_stateMashineUI").AddState(this);
+    RequireField(*this, _stateMashineUI, "_stateMashineUI").AddState(this);
     Hide();
     _mainStateUI = SerializeInterface<IStateUI>::Resolve(_mainState);
 }
@@ -79,7 +68,7 @@ void FallenLevelViewState::Start() {
 void FallenLevelViewState::Enter() {
     _isRemoveStars = true;
     // The time-over sound kind is never used here.
-    Require(_soundsStorage, "_soundsStorage").PlaySound(SoundsType::Lose);
+    RequireField(*this, _soundsStorage, "_soundsStorage").PlaySound(SoundsType::Lose);
     EventBusSystem::EventBus::RaiseEvent<IGameView>([](IGameView& view) { view.OnExit(); });
     Show();
     AnalyticsSystem::Instance().SendEvent(AELevelProgress(ParamLevelProgress::TimeIsOver, LevelName()));
@@ -87,15 +76,15 @@ void FallenLevelViewState::Enter() {
 
 void FallenLevelViewState::Exit() {
     if (_isRemoveStars)
-        Require(_userStorage, "_userStorage")
-            .AddStars(-Require(_dataSettingStorage, "_dataSettingStorage").Game().StarsForLose());
+        RequireField(*this, _userStorage, "_userStorage")
+            .AddStars(-RequireField(*this, _dataSettingStorage, "_dataSettingStorage").Game().StarsForLose());
     EventBusSystem::EventBus::RaiseEvent<IGameView>([](IGameView& view) { view.OnEnter(); });
     Hide();
 }
 
 void FallenLevelViewState::OnClickForGold() {
-    const int price = Require(_dataSettingStorage, "_dataSettingStorage").Game().PriceBueSecond();
-    if (!Require(_userStorage, "_userStorage").TryRemoveGold(price)) {
+    const int price = RequireField(*this, _dataSettingStorage, "_dataSettingStorage").Game().PriceBueSecond();
+    if (!RequireField(*this, _userStorage, "_userStorage").TryRemoveGold(price)) {
         engine::Log::Info("Нет бабла");
         return;
     }
@@ -104,18 +93,20 @@ void FallenLevelViewState::OnClickForGold() {
 
 void FallenLevelViewState::ContinueLevel() {
     _isRemoveStars = false;
-    Require(_gameSession, "_gameSession")
-        .AddTimeForTimer(Require(_dataSettingStorage, "_dataSettingStorage").Game().SecondForBueContinue());
+    RequireField(*this, _gameSession, "_gameSession")
+        .AddTimeForTimer(
+            RequireField(*this, _dataSettingStorage, "_dataSettingStorage").Game().SecondForBueContinue());
     EventBusSystem::EventBus::RaiseEvent<ITimer>([](ITimer& timer) { timer.OnStartTimer(); });
     // Leaving runs this screen's Exit, which now takes no stars.
-    Require(_stateMashineUI, "_stateMashineUI").EnterIn(_mainStateUI.Get());
+    RequireField(*this, _stateMashineUI, "_stateMashineUI").EnterIn(_mainStateUI.Get());
 }
 
 void FallenLevelViewState::OnClickForReward() {
-    Require(_rewardedAds, "_rewardedAds").ShowAd([self = engine::Ref<FallenLevelViewState>(this)] {
-        if (self)
-            self->OnCompletedReward();
-    });
+    RequireField(*this, _rewardedAds, "_rewardedAds")
+        .ShowAd([self = engine::Ref<FallenLevelViewState>(this)] {
+            if (self)
+                self->OnCompletedReward();
+        });
     AnalyticsSystem::Instance().SendEvent(AEAds(ParamAEAds::RewardStart, "TimeIsOver: " + LevelName()));
 }
 
@@ -125,7 +116,7 @@ void FallenLevelViewState::OnCompletedReward() {
 }
 
 const std::string& FallenLevelViewState::LevelName() const {
-    game::Level* level = Require(_currentLevel, "_currentLevel").Level();
+    game::Level* level = RequireField(*this, _currentLevel, "_currentLevel").Level();
     if (!level)
         throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
     return level->Name();

@@ -47,8 +47,6 @@ class FallenLevelViewState : public CanvasGroupView, public IStateUI {
 
   private:
     const std::string& LevelName() const;
-    template <class T> T& Require(const engine::Ref<T>& ref, const char* field) const;
-    template <class T> T& Require(T* injected, const char* field) const;
 
     engine::Ref<engine::Button> _forGold;
     engine::Ref<engine::Button> _forReaward;

@@ -8,16 +8,10 @@
 #include "game/Services/Analytics/Types/AELevelProgress.h"
 #include "game/Sounds/SoundsStorage.h"
 #include "game/UI/FSM/StateMashineUI.h"
+#include "game/UI/RequireField.h"
 #include "game/UserStorage/UserStorage.h"
 
 namespace game {
-
-template <class T> T& FallenRestartLevelView::Require(T* injected, const char* field) const {
-    if (!injected)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not injected");
-    return *injected;
-}
 
 void FallenRestartLevelView::Fields(engine::FieldVisitor& v) {
     engine::Inject(v, "_stateMashineUI", _stateMashineUI);
@@ -27,13 +21,13 @@ void FallenRestartLevelView::Fields(engine::FieldVisitor& v) {
 }
 
 void FallenRestartLevelView::Start() {
-    Require(_stateMashineUI, "_stateMashineUI").AddState(this);
+    RequireField(*this, _stateMashineUI, "_stateMashineUI").AddState(this);
     Hide();
 }
 
 void FallenRestartLevelView::Enter() {
-    Require(_userStorage, "_userStorage").AddHealth(-1);
-    Require(_soundsStorage, "_soundsStorage").PlaySound(SoundsType::Lose);
+    RequireField(*this, _userStorage, "_userStorage").AddHealth(-1);
+    RequireField(*this, _soundsStorage, "_soundsStorage").PlaySound(SoundsType::Lose);
     Show();
     AnalyticsSystem::Instance().SendEvent(AELevelProgress(ParamLevelProgress::Lose, LevelName()));
 }
@@ -43,7 +37,7 @@ void FallenRestartLevelView::Exit() {
 }
 
 const std::string& FallenRestartLevelView::LevelName() const {
-    game::Level* level = Require(_currentLevel, "_currentLevel").Level();
+    game::Level* level = RequireField(*this, _currentLevel, "_currentLevel").Level();
     if (!level)
         throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
     return level->Name();

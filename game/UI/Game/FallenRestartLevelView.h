@@ -26,7 +26,6 @@ class FallenRestartLevelView : public CanvasGroupView, public IStateUI {
 
   private:
     const std::string& LevelName() const;
-    template <class T> T& Require(T* injected, const char* field) const;
 
     StateMashineUI* _stateMashineUI = nullptr;
     SoundsStorage* _soundsStorage = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRunner.h"
+#include "game/UI/RequireField.h"
 
 namespace game {
 
@@ -26,9 +27,9 @@ void RouletteView::Methods(engine::MethodList& m) {
 }
 
 void RouletteView::Play() {
-    engine::RectTransform& arrow = Require(_arrow, "_arrow");
-    const engine::Vec3 start = Require(_startPoint, "_startPoint").Position();
-    const engine::Vec3 end = Require(_endPoint, "_endPoint").Position();
+    engine::RectTransform& arrow = RequireField(*this, _arrow, "_arrow");
+    const engine::Vec3 start = RequireField(*this, _startPoint, "_startPoint").Position();
+    const engine::Vec3 end = RequireField(*this, _endPoint, "_endPoint").Position();
     _isSpining = true;
     arrow.SetPosition(start);
     engine::tween::Move(GetWorld().Tweens(), arrow.GetTransform(), end, _spinDuration)
@@ -39,7 +40,7 @@ void RouletteView::Play() {
 void RouletteView::Stop() {
     // Reporting stays on, so the halted slot keeps being reported.
     _isSpining = true;
-    GetWorld().Tweens().KillTweensOf(Require(_arrow, "_arrow").GetTransform());
+    GetWorld().Tweens().KillTweensOf(RequireField(*this, _arrow, "_arrow").GetTransform());
 }
 
 void RouletteView::Update() {
@@ -51,7 +52,7 @@ void RouletteView::Update() {
 }
 
 RouletteSlot* RouletteView::GetCurrentSlot() const {
-    const float x = Require(_arrow, "_arrow").Position().x;
+    const float x = RequireField(*this, _arrow, "_arrow").Position().x;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         RouletteSlot* slot = _slots[i].Get();
         engine::RectTransform* rect = slot ? slot->RectTransform() : nullptr;
@@ -65,14 +66,6 @@ RouletteSlot* RouletteView::GetCurrentSlot() const {
             return slot;
     }
     return nullptr;
-}
-
-engine::RectTransform& RouletteView::Require(const engine::Ref<engine::RectTransform>& rect,
-                                             const char* field) const {
-    if (!rect)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': " + field +
-                                         " is not set");
-    return *rect;
 }
 
 } // namespace game

@@ -38,8 +38,6 @@ class RouletteView : public engine::Component {
     void Update() override;
 
   private:
-    engine::RectTransform& Require(const engine::Ref<engine::RectTransform>& rect, const char* field) const;
-
     engine::Ref<engine::RectTransform> _arrow;
     engine::Ref<engine::RectTransform> _startPoint;
     engine::Ref<engine::RectTransform> _endPoint;

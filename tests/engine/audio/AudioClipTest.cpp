@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Errors.h"
 #include "engine/data/AssetRegistry.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* dir = std::getenv("MARROWBY_ASSETS"))
-        return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
 
 void PutLittleEndian(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -218,7 +212,8 @@ TEST(AudioClip, HandleIsSeenOnlyByTheLivingDeviceThatAttachedIt) {
 
 TEST(AudioClip, EveryShippedSoundIsA44kMonoWavWithSound) {
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetsDir() / "sounds")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testing_support::ShippedAssets() / "sounds")) {
         if (entry.path().extension() != ".wav")
             continue;
         const std::string path = "sounds/" + entry.path().filename().string();

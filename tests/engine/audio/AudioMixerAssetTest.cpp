@@ -27,12 +27,7 @@ class AudioMixerAssetTest : public ::testing::Test {
     }
 
     TestWorld t;
-    ScopedPlatform platform{[this] {
-        PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
-        return s;
-    }()};
+    ScopedPlatform platform{t.Services()};
 };
 
 TEST_F(AudioMixerAssetTest, TheShippedDefinitionExposesTheThreeVolumesAtZeroDecibels) {

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/Errors.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* dir = std::getenv("MARROWBY_ASSETS"))
-        return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
 
 std::string ErrorOf(const std::string& json) {
     try {
@@ -108,7 +101,7 @@ TEST(AudioMixerLoader, MissingFileNamesTheFile) {
 }
 
 TEST(AudioMixerLoader, ShippedMixerExposesTheThreeVolumesWithMasterAboveTheOthers) {
-    AudioMixer mixer = AudioMixerLoader::Load(AssetsDir() / "audio/Mixer.json");
+    AudioMixer mixer = AudioMixerLoader::Load(testing_support::ShippedAssets() / "audio/Mixer.json");
     for (const char* name : {"SoundsVolume", "EffectsVolume", "MasterVolume"}) {
         SCOPED_TRACE(name);
         float dB = 1.0f;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "engine/app/EngineComponents.h"
@@ -12,25 +11,14 @@
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Errors.h"
+#include "support/SilentWav.h"
 #include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
+using testing_support::SilentWav;
 using testing_support::TestWorld;
-
-// A mono 16-bit WAV of `frames` silent samples at 8 kHz: enough for the clip loader.
-std::string Wav(std::uint32_t frames) {
-    auto le = [](std::uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i)
-            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return s;
-    };
-    const std::uint32_t data = frames * 2;
-    return "RIFF" + le(36 + data, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
-           le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
-}
 
 const char* MixerDefinition = R"({
   "groups": [{"name": "Master"}, {"name": "Sounds", "parent": "Master"},
@@ -42,8 +30,8 @@ class AudioSourceTest : public ::testing::Test {
   protected:
     AudioSourceTest() {
         RegisterEngineComponents();
-        t.files.Write("sounds/Music.wav", Wav(8000));
-        t.files.Write("sounds/Win.wav", Wav(800));
+        t.files.Write("sounds/Music.wav", SilentWav(8000));
+        t.files.Write("sounds/Win.wav", SilentWav(800));
         t.files.Write("audio/Mixer.json", MixerDefinition);
         t.files.Write("audio/AudioMixer.json",
                       R"({"type": "AudioMixerAsset", "fields": {"definition": "audio/Mixer.json"}})");
@@ -63,9 +51,7 @@ class AudioSourceTest : public ::testing::Test {
     TestWorld t;
     RecordingAudioDevice device;
     ScopedPlatform platform{[this] {
-        PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
+        PlatformServices s = t.Services();
         s.audio = &device;
         return s;
     }()};

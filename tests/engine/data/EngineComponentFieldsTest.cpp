@@ -101,9 +101,7 @@ class EngineComponentFields : public ::testing::Test {
     TestWorld t;
     RecordingAudioDevice device;
     ScopedPlatform platform{[this] {
-        PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
+        PlatformServices s = t.Services();
         s.audio = &device;
         return s;
     }()};

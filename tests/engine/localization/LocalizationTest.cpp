@@ -55,12 +55,7 @@ class LocalizationTest : public ::testing::Test {
     }
 
     TestWorld t;
-    ScopedPlatform platform{[this] {
-        PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
-        return s;
-    }()};
+    ScopedPlatform platform{t.Services()};
 };
 
 TEST_F(LocalizationTest, TheDefaultLanguageIsChosenOnlyWhenNoneWasChosenBefore) {

@@ -58,12 +58,7 @@ class LocalizedTextArguments : public ::testing::Test {
     const std::string& Shown() { return Label().GetComponent<Text>()->GetText(); }
 
     TestWorld t;
-    ScopedPlatform platform{[this] {
-        PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
-        return s;
-    }()};
+    ScopedPlatform platform{t.Services()};
 };
 
 TEST_F(LocalizedTextArguments, ArgumentsFromDataAndCodeFillTheTextAndFollowTheLanguage) {

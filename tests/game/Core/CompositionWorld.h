@@ -52,9 +52,7 @@ class CompositionWorld {
         engine::Sprite::RegisterLoaders();
         ApplyShippedExecutionOrder();
         analytics.Activate("test-key", {});
-        engine::PlatformServices services;
-        services.world = t.world.get();
-        services.assets = &t.assets;
+        engine::PlatformServices services = t.Services();
         services.analytics = &analytics;
         services.ads = &ads;
         _platform = std::make_unique<engine::ScopedPlatform>(services);

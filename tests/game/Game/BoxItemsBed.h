@@ -35,6 +35,7 @@
 #include "game/Sounds/SoundsTestScene.h"
 #include "game/UI/Game/IGameProgress.h"
 #include "game/_trash/ISoundEffects.h"
+#include "support/SilentWav.h"
 
 namespace boxitems_test {
 
@@ -191,7 +192,7 @@ class BoxItemsBed : public ::testing::Test {
         engine::ComponentRegistry::Register<Installer>("BoxItemsBed.Installer");
         engine::ComponentRegistry::Register<sounds_test::SoundsTestInstaller>("SoundsTestInstaller");
         for (const char* clip : {"TapOnBox", "TakeItem", "PutOnItem", "OnRoomItem"})
-            w.t.files.Write(std::string("sounds/") + clip + ".wav", sounds_test::Wav());
+            w.t.files.Write(std::string("sounds/") + clip + ".wav", testing_support::SilentWav());
         w.t.files.Write("audio/Mixer.json", R"({
           "groups": [{"name": "Master"}, {"name": "Sounds", "parent": "Master"},
                      {"name": "Effects", "parent": "Master"}, {"name": "UI", "parent": "Effects"},

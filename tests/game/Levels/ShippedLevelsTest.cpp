@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "BuildSettings.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -22,6 +20,7 @@
 #include "game/GameSetup.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelsFabric.h"
+#include "support/ShippedAssets.h"
 #include "support/TestWorld.h"
 
 // The levels the game ships, loaded through the real catalogue and template loader: what the
@@ -34,15 +33,9 @@ constexpr float HalfWidth = 13.0f * 540 / 960;
 constexpr float HudBottom = 9.5f;    // the top 130 px are the HUD
 constexpr float BoostersTop = -7.0f; // the bottom 220 px are the booster row and the banner
 
-// The checkout's assets, or the folder MARROWBY_ASSETS names.
-std::string ShippedAssets() {
-    const char* dir = std::getenv("MARROWBY_ASSETS");
-    return dir ? dir : buildsettings::AssetsDir;
-}
-
 class ShippedLevels : public ::testing::Test {
   protected:
-    ShippedLevels() : assets(*t.world, ShippedAssets()) {
+    ShippedLevels() : assets(*t.world, testing_support::ShippedAssets()) {
         engine::RegisterEngineComponents();
         game::Setup(*t.world, assets);
         fabric = assets.Load<game::LevelsFabric>("data/LevelsFabric.json");

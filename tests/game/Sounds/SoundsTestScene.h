@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/Sounds/SoundsStorage.h"
+#include "support/SilentWav.h"
 #include "support/TestWorld.h"
 
 namespace sounds_test {
@@ -30,19 +30,6 @@ class SoundsTestInstaller : public engine::Component, public engine::IInstaller 
   private:
     engine::Ref<game::SoundsStorage> _storage;
 };
-
-// A mono 16-bit WAV of silent samples at 8 kHz: enough for the clip loader.
-inline std::string Wav(std::uint32_t frames = 800) {
-    auto le = [](std::uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i)
-            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return s;
-    };
-    const std::uint32_t data = frames * 2;
-    return "RIFF" + le(36 + data, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
-           le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
-}
 
 // The four channels as the two play scenes wire them, under one mixer.
 inline std::string StorageObjects(const std::string& storageExtra = "") {
@@ -71,7 +58,7 @@ class SoundsWorld {
         engine::ComponentRegistry::Register<SoundsTestInstaller>("SoundsTestInstaller");
         for (const char* clip : {"MainMenuBackground", "GameBackground", "ButtonUI", "TapOnBox", "TapOnBox_2",
                                  "TapOnBox_3", "TakeItem", "PutOnItem", "OnRoomItem", "Win", "Lose", "Place"})
-            t.files.Write(std::string("sounds/") + clip + ".wav", Wav());
+            t.files.Write(std::string("sounds/") + clip + ".wav", testing_support::SilentWav());
         t.files.Write("audio/Mixer.json", R"({
           "groups": [{"name": "Master"}, {"name": "Sounds", "parent": "Master"},
                      {"name": "Effects", "parent": "Master"}, {"name": "UI", "parent": "Effects"},
@@ -129,9 +116,7 @@ class SoundsWorld {
     engine::FakeLocaleBridge locale{"RU"};
     std::vector<std::string> infos;
     engine::ScopedPlatform platform{[this] {
-        engine::PlatformServices s;
-        s.world = t.world.get();
-        s.assets = &t.assets;
+        engine::PlatformServices s = t.Services();
         s.audio = &device;
         s.locale = &locale;
         return s;

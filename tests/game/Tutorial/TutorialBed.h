@@ -134,6 +134,13 @@ inline std::string CommonFields(int levelNumber) {
               "_deactivesObjects": ["Offers"])";
 }
 
+// The scene's "Tutorial" object: one component of `type` with CommonFields(levelNumber), then
+// `own` (more fields, each with its leading comma).
+inline std::string TutorialObject(const std::string& type, int levelNumber, const std::string& own) {
+    return R"({"name": "Tutorial", "components": [{"type": ")" + type + R"(", "fields": {)" +
+           CommonFields(levelNumber) + own + "}}]}";
+}
+
 // A level scene with a tutorial, a six-item level and the helpers to play it. Frames of 1/16 s.
 class TutorialBed : public levelplay_test::LevelPlayBed {
   protected:
@@ -149,6 +156,11 @@ class TutorialBed : public levelplay_test::LevelPlayBed {
         Open(TutorialLevelTemplate(number), TutorialScene(tutorial));
     }
 
+    // The scene's tutorial component; nullptr once it or its object is gone.
+    template <class T> T* TutorialOf() {
+        engine::GameObject* object = Find("Tutorial");
+        return object ? object->GetComponent<T>() : nullptr;
+    }
     game::BoxConteiner& Box() { return Get<game::BoxConteiner>("Level1/Box"); }
     // A tap on the box as the player makes it (ignored while the box is locked).
     void TapBox() { Box().OnPointerClick({}); }

@@ -17,16 +17,15 @@ using tutorial_test::Step;
 using tutorial_test::TutorialBed;
 
 std::string Tutorial1(int levelNumber = 1) {
-    return R"({"name": "Tutorial", "components": [{"type": "TutorialLevel1", "fields": {)" +
-           tutorial_test::CommonFields(levelNumber) +
-           R"(, "_progressView": "Canvas/Progress", "_startOpenButtons": 0, "_needFindItemCount": 5,
-              "_openButtonIndex": 0}}]})";
+    return tutorial_test::TutorialObject("TutorialLevel1", levelNumber,
+                                         R"(, "_progressView": "Canvas/Progress", "_startOpenButtons": 0,
+                                            "_needFindItemCount": 5, "_openButtonIndex": 0)");
 }
 
 class TutorialLevel1Test : public TutorialBed {
   protected:
     void Play(int number = 1) { TutorialBed::Play(number, Tutorial1()); }
-    game::TutorialLevel1* Tutorial() { return Find("Tutorial")->GetComponent<game::TutorialLevel1>(); }
+    game::TutorialLevel1* Tutorial() { return TutorialOf<game::TutorialLevel1>(); }
     bool Lit(const std::string& name) { return Get<game::ItemPlace>("Level1/Places/" + name).IsHighlight(); }
     // Opens the box, then releases, touches and places the first `count` items.
     void GuideThrough(int count) {

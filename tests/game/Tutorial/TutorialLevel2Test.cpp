@@ -14,15 +14,15 @@ using tutorial_test::Step;
 using tutorial_test::TutorialBed;
 
 std::string Tutorial2(int levelNumber = 2) {
-    return R"({"name": "Tutorial", "components": [{"type": "TutorialLevel2", "fields": {)" +
-           tutorial_test::CommonFields(levelNumber) +
-           R"(, "_currentHelpButton": "Canvas/Boosters/Freeze", "_startOpenButtons": 2}}]})";
+    return tutorial_test::TutorialObject(
+        "TutorialLevel2", levelNumber,
+        R"(, "_currentHelpButton": "Canvas/Boosters/Freeze", "_startOpenButtons": 2)");
 }
 
 class TutorialLevel2Test : public TutorialBed {
   protected:
     void Play(int number = 2) { TutorialBed::Play(number, Tutorial2()); }
-    game::TutorialLevel2* Tutorial() { return Find("Tutorial")->GetComponent<game::TutorialLevel2>(); }
+    game::TutorialLevel2* Tutorial() { return TutorialOf<game::TutorialLevel2>(); }
 };
 
 TEST_F(TutorialLevel2Test, ItsStartShowsTwoButtonsHoldsTheBoxAndPointsAtTheFreeze) {

@@ -15,19 +15,15 @@ using tutorial_test::Step;
 using tutorial_test::TutorialBed;
 
 std::string Tutorial3(int levelNumber = 3) {
-    return R"({"name": "Tutorial", "components": [{"type": "TutorialLevel3", "fields": {)" +
-           tutorial_test::CommonFields(levelNumber) +
-           R"(, "_compasHelpButton": "Canvas/Boosters/Compass", "_backlightHelpButton": "Canvas/Boosters/Backlight",
-              "_startOpenButtons": 3}}]})";
+    return tutorial_test::TutorialObject("TutorialLevel3", levelNumber,
+                                         R"(, "_compasHelpButton": "Canvas/Boosters/Compass",
+                                            "_backlightHelpButton": "Canvas/Boosters/Backlight", "_startOpenButtons": 3)");
 }
 
 class TutorialLevel3Test : public TutorialBed {
   protected:
     void Play(int number = 3) { TutorialBed::Play(number, Tutorial3()); }
-    game::TutorialLevel3* Tutorial() {
-        engine::GameObject* object = Find("Tutorial");
-        return object ? object->GetComponent<game::TutorialLevel3>() : nullptr;
-    }
+    game::TutorialLevel3* Tutorial() { return TutorialOf<game::TutorialLevel3>(); }
     // Both compass clicks, with the purchase between them.
     void CompassLesson() {
         Click("Compass");

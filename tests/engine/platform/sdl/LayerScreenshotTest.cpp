@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "PngPixels.h"
-#include "engine/app/EngineComponents.h"
 #include "engine/app/Platform.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Time.h"
-#include "engine/data/AssetDatabase.h"
-#include "engine/platform/sdl/SdlFrontend.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/scene/World.h"
-#include "engine/scene/WorldAccess.h"
 #include "engine/sdk/ads/AdOverlay.h"
 #include "engine/sdk/ads/AdsSdk.h"
-#include "support/TempAssets.h"
+#include "support/HeadlessScene.h"
 
 namespace engine {
 namespace {
@@ -37,11 +26,9 @@ constexpr Color32 Gold{242, 184, 74, 255};
 // A red square in the world at the origin; a blue picture on a background canvas filling the
 // screen; a green 100 x 100 box in the top-left corner of an ordinary canvas. Ads come from an
 // SDK on its own queue.
-class Layers : public ::testing::Test {
+class Layers : public testing_support::HeadlessScene {
   protected:
     void SetUp() override {
-        RegisterEngineComponents();
-        Time::Reset();
         files.Write("sprites/red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
                                        R"(<rect width="200" height="200" fill="#ff0000"/></svg>)");
         files.Write("scenes/Layers.json", R"({"objects": [
@@ -59,30 +46,11 @@ class Layers : public ::testing::Test {
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
                 {"type": "Image", "fields": {"color": [0, 0, 1, 1]}}]}]}
         ]})");
-        assets.Attach(world);
-        world.LoadScene("Layers");
-        WorldAccess::FlushSceneLoad(world);
-        SdlPlatform::Options options;
-        options.headless = true;
-        options.assetsDir = files.Dir();
-        platform = SdlPlatform::Create(options);
-        frontend = std::make_unique<SdlFrontend>(*platform);
+        Load("Layers");
+        Open();
         Frame();
     }
-    void TearDown() override {
-        frontend.reset();
-        world.Shutdown();
-    }
 
-    void Frame() {
-        world.Step(1.0f / 60);
-        frontend->Present(world);
-    }
-    PngPixels Shot() {
-        const std::string path = files.Dir() + "/shot.png";
-        EXPECT_TRUE(frontend->SaveScreenshot(path));
-        return PngPixels(path);
-    }
     void ShowAd() {
         ads.Init("0123456789abcdef0123456789abcdef0123456789abcdef", {AdType::Interstitial});
         for (int i = 0; i < 5; ++i)
@@ -93,9 +61,6 @@ class Layers : public ::testing::Test {
         ASSERT_TRUE(ads.Show(AdShowStyle::Interstitial));
     }
 
-    testing_support::TempAssets files;
-    World world;
-    AssetDatabase assets{world, files.Dir()};
     MainThreadQueue queue;
     AdsSdk ads{queue, [] {
                    AdsSimulation s;
@@ -110,8 +75,6 @@ class Layers : public ::testing::Test {
         s.ads = &ads;
         return s;
     }()};
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<SdlFrontend> frontend;
 };
 
 TEST_F(Layers, TheBackgroundCanvasIsUnderTheWorldAndTheOtherCanvasOverIt) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "PngPixels.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/DrawList.h"
+#include "support/PngPixels.h"
 #include "support/TempAssets.h"
 
 namespace engine {

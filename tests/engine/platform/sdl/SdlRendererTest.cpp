@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PngPixels.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "support/PngPixels.h"
 #include "support/TempAssets.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "PngPixels.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "support/PngPixels.h"
 #include "support/TempAssets.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/Game/FX/EffectParts.h"
 #include "game/Game/GameSession.h"
 #include "game/Game/Hepls/LevelPlayBed.h"
 #include "game/Game/Hepls/MagneteHelpSkill.h"
@@ -57,17 +58,7 @@ class StarFXTest : public LevelPlayBed {
     void Play(int effectsOrder,
               const std::string& effectsFields = R"(, "_starHUDEffect": "Hud/Templates/Star")") {
         engine::ComponentRegistry::SetExecutionOrder("VisualEffects", effectsOrder);
-        const std::string effects = R"(,
-          {"name": "Camera", "transform": {"position": [0, 0, -10]},
-           "components": [{"type": "Camera", "fields": {"mainCamera": true}}]},
-          {"name": "Hud", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
-            {"name": "Fx", "components": [{"type": "RectTransform"}]},
-            {"name": "StarIcon", "transform": {"position": [500, 40, 0]}},
-            {"name": "Templates", "active": false, "children": [
-              {"name": "Burst", "components": [{"type": "UiParticleBurst", "fields": {"count": 12}}]},
-              {"name": "Star", "components": [{"type": "UiParticleBurst", "fields": {"count": 3, "duration": 1,
-                 "onPlay": [{"target": "Stars", "component": "StarFX", "method": "AddStar"}]}}]}]}]},
-          {"name": "Stars", "components": [{"type": "StarFX"}]},
+        const std::string effects = "," + fx_test::EffectParts(3) + R"(,
           {"name": "Reward", "components": [{"type": "StarFXTest.Reward", "fields": {"_session": "Session"}}]},
           {"name": "Effects", "components": [{"type": "VisualEffects", "fields": {
              "_onItemRoomEffect": "Hud/Templates/Burst", "_conteiner": "Hud/Fx", "_starCoinPoint": "Hud/StarIcon")" +

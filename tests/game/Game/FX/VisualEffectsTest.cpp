@@ -12,6 +12,7 @@
 #include "engine/ui/UiParticleBurst.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Core/EventBus/EventBusSystem/GlobalSubscriber.h"
+#include "game/Game/FX/EffectParts.h"
 #include "game/Game/IBoxItem.h"
 #include "game/Game/IGameSession.h"
 #include "game/Game/Item.h"
@@ -69,17 +70,7 @@ class VisualEffectsTest : public ::testing::Test {
     }
 
     void Load(const std::string& fields = AllFields) {
-        t.Load("Game", R"({"objects": [
-          {"name": "Camera", "transform": {"position": [0, 0, -10]},
-           "components": [{"type": "Camera", "fields": {"mainCamera": true}}]},
-          {"name": "Hud", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
-            {"name": "Fx", "components": [{"type": "RectTransform"}]},
-            {"name": "StarIcon", "transform": {"position": [500, 40, 0]}},
-            {"name": "Templates", "active": false, "children": [
-              {"name": "Burst", "components": [{"type": "UiParticleBurst", "fields": {"count": 12}}]},
-              {"name": "Star", "components": [{"type": "UiParticleBurst", "fields": {"count": 5, "duration": 1,
-                 "onPlay": [{"target": "Stars", "component": "StarFX", "method": "AddStar"}]}}]}]}]},
-          {"name": "Stars", "components": [{"type": "StarFX"}]},
+        t.Load("Game", R"({"objects": [)" + fx_test::EffectParts(5) + R"(,
           {"name": "Counter", "components": [{"type": "VisualEffectsTest.Stars"}]},
           {"name": "Effects", "components": [{"type": "VisualEffects", "fields": {)" +
                            fields + R"(}}]},

@@ -49,14 +49,6 @@ class ViewRecorder : public game::EventBusSystem::GlobalSubscriber<game::IGameVi
     std::vector<std::string> heard;
 };
 
-std::vector<std::string> SavesSince(ResultsBed& bed, std::size_t from) {
-    std::vector<std::string> saves;
-    for (std::size_t i = from; i < bed.w.log.size(); ++i)
-        if (bed.w.log[i].starts_with("Saved data [user, "))
-            saves.push_back(bed.w.log[i]);
-    return saves;
-}
-
 TEST(FallenLevelViewState, TheRunOutCountdownOpensTheScreenWithTheLoseSound) {
     ResultsBed bed(Short());
     bed.Play(1);
@@ -112,7 +104,7 @@ TEST(FallenLevelViewState, GivingUpCostsTheStarsThenALife) {
     EXPECT_EQ(bed.MusicClip(), "sounds/Lose.wav");
     EXPECT_EQ(bed.ReportsFrom(before), (Reports{{"LevelProgress", R"({"Lose":"Level_1"})"}}));
     bed.Frames(2);
-    const std::vector<std::string> saves = SavesSince(bed, logged);
+    const std::vector<std::string> saves = bed.SavesSince(logged);
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_NE(saves[0].find(R"("Stars":0,"IsAdsRemove":false,"Health":5)"), std::string::npos) << saves[0];
     EXPECT_NE(saves[1].find(R"("Health":4)"), std::string::npos) << saves[1];

@@ -54,15 +54,6 @@ std::string LineIcon(ResultsBed& bed, const std::string& line) {
     return sprite ? sprite->AssetPath() : "";
 }
 
-// The JSON of every profile the cloud was sent since `from` log lines.
-std::vector<std::string> SavesSince(ResultsBed& bed, std::size_t from) {
-    std::vector<std::string> saves;
-    for (std::size_t i = from; i < bed.w.log.size(); ++i)
-        if (bed.w.log[i].starts_with("Saved data [user, "))
-            saves.push_back(bed.w.log[i]);
-    return saves;
-}
-
 TEST(Gift, NothingIsGrantedBeforeTheAnimationEnds) {
     ResultsBed bed(Owning({game::HelpType::Magnet, game::HelpType::Freeze, game::HelpType::Backlight}));
     bed.Play(1);
@@ -91,7 +82,7 @@ TEST(Gift, TheOnlyMissingBoosterAndTheGiftGoldAreGrantedAtTheEndBoosterFirst) {
     EXPECT_TRUE(bed.Find(HelpLine)->ActiveSelf());
     EXPECT_EQ(LineText(bed, HelpLine), "+1");
     EXPECT_EQ(LineIcon(bed, HelpLine), "sprites/ui/Compass.svg");
-    const std::vector<std::string> saves = SavesSince(bed, logged);
+    const std::vector<std::string> saves = bed.SavesSince(logged);
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_NE(saves[0].find(R"("Gold":0)"), std::string::npos)
         << "the booster is saved before the gold: " << saves[0];

@@ -1,6 +1,7 @@
 #include "game/UI/Game/ResultScreensBed.h"
 
 #include "game/Sounds/SoundsTestScene.h"
+#include "support/SilentWav.h"
 
 namespace results_test {
 namespace {
@@ -211,7 +212,7 @@ void ResultsBed::WriteProject() const {
       {"Type": "Compass", "Name": "Compass", "Icon": "sprites/ui/Compass.svg", "Price": 250},
       {"Type": "Backlight", "Name": "Backlight", "Icon": "sprites/ui/Backlight.svg", "Price": 150}]}})");
     for (const char* clip : {"GameBackground", "Win", "Lose", "ButtonUI"})
-        files.Write(std::string("sounds/") + clip + ".wav", sounds_test::Wav());
+        files.Write(std::string("sounds/") + clip + ".wav", testing_support::SilentWav());
     files.Write("audio/Mixer.json", R"({
       "groups": [{"name": "Master"}, {"name": "Sounds", "parent": "Master"}, {"name": "Effects", "parent": "Master"},
                  {"name": "UI", "parent": "Effects"}, {"name": "FX", "parent": "Effects"}],

@@ -162,6 +162,14 @@ class ResultsBed {
             n += line == text ? 1 : 0;
         return n;
     }
+    // The JSON of every profile the cloud was sent since `from` log lines.
+    std::vector<std::string> SavesSince(std::size_t from) const {
+        std::vector<std::string> saves;
+        for (std::size_t i = from; i < w.log.size(); ++i)
+            if (w.log[i].starts_with("Saved data [user, "))
+                saves.push_back(w.log[i]);
+        return saves;
+    }
     const std::vector<std::string>& Errors() const { return w.t.errors; }
 
     composition_test::CompositionWorld w;

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* dir = std::getenv("MARROWBY_ASSETS"))
-        return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../../../assets";
-}
 
 // Collects log lines while it lives.
 class LogLines {
@@ -39,7 +33,7 @@ class LogLines {
 };
 
 std::shared_ptr<AudioClip> Sound(const std::string& path) {
-    return AudioClip::FromFile((AssetsDir() / path).string(), path);
+    return AudioClip::FromFile((testing_support::ShippedAssets() / path).string(), path);
 }
 
 SdlAudioDevice::Options Driver(const std::string& name) {
@@ -96,7 +90,8 @@ TEST_F(SdlAudioDeviceOpen, PlaysLoopsUntilStoppedAndRecordsEachPlay) {
 
 TEST_F(SdlAudioDeviceOpen, AClipThatCannotBeDecodedIsLoggedOnceAndCutsTheChannel) {
     const auto music = Sound("sounds/GameBackground.wav");
-    const AudioClip broken("sounds/Gone.wav", AssetsDir() / "sounds/Gone.wav", 1.0, 44100, 1);
+    const AudioClip broken("sounds/Gone.wav", testing_support::ShippedAssets() / "sounds/Gone.wav", 1.0,
+                           44100, 1);
     LogLines log;
     _device.PlayOn(1, *music, 1.0f, true);
     _device.PlayOn(1, broken, 1.0f, true);

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
 #include "engine/math/Color.h"
 
 namespace engine::testing_sdl {
 
-// A PNG read back with SDL_image, for comparing colours at points with a tolerance.
+// A PNG read back with SDL_image, for comparing colours at points with a tolerance. For the tests
+// that link the SDL backend.
 class PngPixels {
   public:
     explicit PngPixels(const std::string& path) {
@@ -88,12 +88,6 @@ inline ::testing::AssertionResult NearPixel(Color32 actual, Color32 expected, in
     return ::testing::AssertionFailure()
            << "pixel (" << +actual.r << ", " << +actual.g << ", " << +actual.b << ") is not near ("
            << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
-}
-
-// The checkout's assets folder (the test environment may point elsewhere).
-inline std::string AssetsDir() {
-    const char* dir = std::getenv("MARROWBY_ASSETS");
-    return dir ? dir : buildsettings::AssetsDir;
 }
 
 } // namespace engine::testing_sdl

@@ -105,7 +105,9 @@ TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) 
                                "expect-inactive " +
                                timer +
                                "\n"
-                               "wait 60\n"
+                               // The extra minute runs out and the screen is back.
+                               "wait 58\nexpect-not-interactable Canvas/TimeOverScreen/GiveUp\n"
+                               "wait 3\nexpect-interactable Canvas/TimeOverScreen/GiveUp\n"
                                "tap-object Canvas/TimeOverScreen/GiveUp\nwait 0.5\n"
                                "expect-interactable Canvas/LevelLostScreen/Restart\n"
                                "quit\n";
@@ -140,6 +142,9 @@ TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
     const std::string script = std::string(NewPlayerStart) + "wait 149\n" +
                                "tap-object Canvas/TimeOverScreen/ForGold\nwait 0.5\n"
                                "expect-not-interactable Canvas/TimeOverScreen/ForGold\n"
+                               // A minute bought: the screen is back only when it has run out.
+                               "wait 58\nexpect-not-interactable Canvas/TimeOverScreen/ForGold\n"
+                               "wait 3\nexpect-interactable Canvas/TimeOverScreen/ForGold\n"
                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     EXPECT_EQ(Profile(run).at("Gold"), 50);

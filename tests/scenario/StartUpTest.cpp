@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,15 @@ TEST(StartUp, AProfileThatStillCannotBeReadIsSetAsideOnceAndNeverBlocksStartUp) 
         StoreProfile(run, text);
         for (int launch = 0; launch < 2; ++launch) {
             ASSERT_EQ(run.Run("wait-scene Game 30\nquit\n"), 0) << run.Output();
+            // Set aside at the first launch only (the log runs on across launches).
+            const auto lines = run.LogLines();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) {
+                                        return l.find("is unreadable and is set aside") != std::string::npos;
+                                    }),
+                      1)
+                << launch << "\n"
+                << run.Log();
         }
         EXPECT_EQ(StoredProfile(run), DefaultProfile);
     }

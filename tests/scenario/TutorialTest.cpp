@@ -152,6 +152,7 @@ TEST(Tutorial, RestartingLevelTwoRunsItsLessonAgainTopUpIncluded) {
         Tap(Boosters + "Freeze") + "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     const Lines lines = TutorialLines(run);
+    ASSERT_GE(lines.size(), 3u) << run.Log();
     const Lines levelTwo(lines.end() - 3, lines.end());
     EXPECT_EQ(levelTwo,
               (Lines{Step(2, "OnClickMagneteButton"), Step(2, "Start"), Step(2, "OnClickMagneteButton")}));

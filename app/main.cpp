@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BuildSettings.h"
-#include "GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/ExitRequest.h"
 #include "engine/core/Errors.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/sdl/SdlFrontend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/audio/SdlAudioDevice.h"
+#include "game/GameSetup.h"
 #include "samples/SampleComponents.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/IFrontend.h"
 #include "engine/core/Log.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Core/EventBus/EventBusSystem/GlobalSubscriber.h"
 #include "game/Game/ITimer.h"
+#include "game/GameSetup.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "GameSetup.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/app/Application.h"
 #include "engine/app/IFrontend.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/cloud/SqliteCloudBackend.h"
+#include "game/GameSetup.h"
 
 namespace {
 

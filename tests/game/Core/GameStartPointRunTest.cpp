@@ -3,11 +3,11 @@
 #include <fstream>
 #include <string>
 
-#include "GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/IFrontend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "game/GameSetup.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/time/DateTime.h"
 #include "engine/time/Duration.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ struct NumberRange {
 
 // Years 1..9999, the calendar the device clock keeps; a jump longer than that cannot
 // land on a date, and bounding it keeps the clock's tick sums from overflowing.
-constexpr double MaxClockMinutes = 3'155'378'976'000'000'000.0 / Duration::TicksPerMinute;
+constexpr double MaxClockMinutes = static_cast<double>(DateTime::MaxTicks) / Duration::TicksPerMinute;
 
 NumberRange RangeOf(Num kind) {
     switch (kind) {

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr long long MaxTicks = 3'155'378'975'999'999'999LL; // 9999-12-31T23:59:59.9999999
 constexpr int CumulativeDays[2][13] = {
     {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
     {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
@@ -145,8 +144,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::FromLocalTicks(long long localTicks, int offsetMinutes) {
-    if (localTicks < 0 || localTicks > MaxTicks)
-        throw std::out_of_range("date and time outside years 1..9999");
+    if (localTicks < 0 || localTicks > DateTime::MaxTicks)
+        throw std::out_of_range(DateTime::OutsideCalendar);
     CheckOffset(offsetMinutes);
     return DateTime(localTicks, offsetMinutes, true);
 }

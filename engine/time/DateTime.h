@@ -16,6 +16,10 @@ namespace engine {
 class DateTime {
   public:
     static constexpr int MaxOffsetMinutes = 14 * 60;
+    // The last instant of the calendar in ticks from its start: 9999-12-31T23:59:59.9999999.
+    static constexpr long long MaxTicks = 3'155'378'975'999'999'999LL;
+    // The error text of any date or time past either end of the calendar.
+    static constexpr const char* OutsideCalendar = "date and time outside years 1..9999";
 
     // 0001-01-01T00:00:00.0000000+00:00.
     DateTime() = default;

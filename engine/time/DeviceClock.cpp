@@ -25,13 +25,11 @@ int LocalOffsetMinutes(std::time_t at) {
     return static_cast<int>(minutes);
 }
 
-constexpr const char* OutsideCalendar = "date and time outside years 1..9999";
-
 // a + b in ticks; a sum that does not fit in a tick count is far past the calendar.
 long long SumTicks(long long a, long long b) {
     using Limits = std::numeric_limits<long long>;
     if ((b > 0 && a > Limits::max() - b) || (b < 0 && a < Limits::min() - b))
-        throw std::out_of_range(OutsideCalendar);
+        throw std::out_of_range(DateTime::OutsideCalendar);
     return a + b;
 }
 

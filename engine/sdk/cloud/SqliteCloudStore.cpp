@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/sdk/DamagedFileName.h"
 #include "engine/sdk/cloud/AnonymousPlayerId.h"
 #include "engine/sdk/cloud/CloudError.h"
 #include "engine/sdk/cloud/SqliteError.h"
@@ -97,15 +98,6 @@ void CreateMissingTables(SqliteConnection& db) {
         if (ColumnsOf(db, table.name).empty())
             db.Execute(table.create);
     }
-}
-
-std::string StampForFileName() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 // The log is the main thread's; the store may run on the cloud worker.
@@ -197,15 +189,8 @@ void SqliteCloudStore::Open() {
 }
 
 std::filesystem::path SqliteCloudStore::MoveAside() const {
-    const std::string stamp = StampForFileName();
-    std::filesystem::path aside;
+    const std::filesystem::path aside = DamagedFileName(_file);
     std::error_code ec;
-    for (int n = 1;; ++n) {
-        aside = _file;
-        aside += ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, ec))
-            break;
-    }
     for (const char* companion : Companions) {
         std::filesystem::path from = _file;
         from += companion;

@@ -4,17 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/sdk/DamagedFileName.h"
 
 namespace engine {
 namespace {
@@ -66,24 +64,6 @@ bool SyncDirectory(const std::filesystem::path& dir) {
         Log::Error(SystemError("cannot flush the folder", dir));
     ::close(fd);
     return synced;
-}
-
-std::string StampForFileName() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
-bool FitsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-    if (!value.is_number_integer())
-        return false;
-    const auto number = value.get<std::int64_t>();
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -166,13 +146,7 @@ bool LocalPrefs::KeepAside() const {
         _keepAside = false;
         return true;
     }
-    std::filesystem::path aside;
-    for (int n = 1;; ++n) {
-        aside = _file;
-        aside += ".damaged-" + StampForFileName() + (n > 1 ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, ec))
-            break;
-    }
+    const std::filesystem::path aside = DamagedFileName(_file);
     // A second name for the same file: nothing is copied, and the old name is replaced only by
     // the rename that follows.
     std::filesystem::create_hard_link(_file, aside, ec);
@@ -205,8 +179,8 @@ void LocalPrefs::Load() {
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             _values[key] = value.get<std::string>();
-        } else if (FitsInt(value)) {
-            _values[key] = value.get<int>();
+        } else if (int number = 0; JsonFieldReader::ToInt(value, number)) {
+            _values[key] = number;
         } else {
             Log::Error("LocalPrefs: " + _file.string() + ": key \"" + key +
                        "\" holds neither a text nor a 32-bit integer; ignored");

@@ -11,6 +11,7 @@
 #include "game/Game/Item.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AEGameLevel.h"
 #include "game/Sounds/SoundsStorage.h"
@@ -146,11 +147,9 @@ void BoxConteiner::PublishProgress() const {
 }
 
 void BoxConteiner::SendBoxEvent(const char* value) const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (level == nullptr)
-        throw engine::MissingObjectError("BoxConteiner '" + Owner().Path() + "': no live level");
+    const game::Level& level = LiveLevel(_currentLevel, "BoxConteiner", *this);
     AnalyticsSystem::Instance().SendEvent(
-        AEGameLevel(ParamGameLevel::Box, std::string(value), level->Number()));
+        AEGameLevel(ParamGameLevel::Box, std::string(value), level.Number()));
 }
 
 SoundsStorage& BoxConteiner::Sounds() const {

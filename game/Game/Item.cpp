@@ -20,6 +20,7 @@
 #include "game/Game/ItemPlace.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AEGameLevel.h"
 #include "game/Settings/DataSettingStorage.h"
@@ -242,10 +243,8 @@ void Item::MoveToPlace(ItemPlace* itemPlace) {
 }
 
 void Item::SendLevelEvent(ParamGameLevel parameter) const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (level == nullptr)
-        throw engine::MissingObjectError("Item '" + Owner().Path() + "': no live level");
-    AnalyticsSystem::Instance().SendEvent(AEGameLevel(parameter, _name, level->Number()));
+    const game::Level& level = LiveLevel(_currentLevel, "Item", *this);
+    AnalyticsSystem::Instance().SendEvent(AEGameLevel(parameter, _name, level.Number()));
 }
 
 SoundsStorage& Item::Sounds() const {

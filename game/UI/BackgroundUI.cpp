@@ -1,10 +1,11 @@
 #include "game/UI/BackgroundUI.h"
 
-#include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
+#include "game/UI/RequireField.h"
 
 namespace game {
 
@@ -14,10 +15,7 @@ void BackgroundUI::Fields(engine::FieldVisitor& v) {
 }
 
 void BackgroundUI::Start() {
-    const game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (!level)
-        throw engine::MissingObjectError("BackgroundUI on '" + Owner().Path() + "': no live level");
-    if (const auto& background = level->Background())
+    if (const auto& background = LiveLevel(_currentLevel, *this).Background())
         SetImage(background);
 }
 
@@ -26,9 +24,7 @@ void BackgroundUI::SetImage(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 engine::Image& BackgroundUI::TargetImage() const {
-    if (!_image)
-        throw engine::MissingObjectError("BackgroundUI on '" + Owner().Path() + "': _image is not set");
-    return *_image;
+    return RequireField(*this, _image, "_image");
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/Game/ItemsPlaceConteiner.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 
 namespace game {
 
@@ -16,16 +17,6 @@ void BacklightHelpSkill::Fields(engine::FieldVisitor& v) {
     HelpSkill::Fields(v);
     engine::Field(v, "_duration", _duration);
     engine::Inject(v, "_currentLevel", _currentLevel);
-}
-
-void BacklightHelpSkill::Active() {
-    if (_showing)
-        return;
-    if (!TrySpend())
-        return;
-    RaiseUpdateData();
-    _showing = StartRoutine(Showing());
-    SendAnalyticLog();
 }
 
 // Filled places are skipped both ways: a place whose item snapped in meanwhile stays as it is.
@@ -38,15 +29,12 @@ engine::Routine BacklightHelpSkill::Showing() {
     for (const engine::Ref<ItemPlace>& place : places)
         if (place)
             place->HighlightOff();
-    // The handle outlives its routine, so "free again" has to be said explicitly.
-    _showing.Reset();
+    ShowingEnded();
 }
 
 game::ItemsPlaceConteiner& BacklightHelpSkill::Places() const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (level == nullptr)
-        throw engine::MissingObjectError("BacklightHelpSkill: no live level");
-    game::ItemsPlaceConteiner* places = level->ItemsPlaceConteiner();
+    game::ItemsPlaceConteiner* places =
+        LiveLevel(_currentLevel, "BacklightHelpSkill: ").ItemsPlaceConteiner();
     if (places == nullptr)
         throw engine::MissingObjectError("BacklightHelpSkill: the live level has no place container");
     return *places;

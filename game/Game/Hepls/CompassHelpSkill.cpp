@@ -13,6 +13,7 @@
 #include "game/Game/ItemsPlaceConteiner.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 
 namespace game {
 
@@ -39,20 +40,10 @@ void CompassHelpSkill::OnAddItemRoom(Item* item) {
     }
 }
 
-void CompassHelpSkill::Active() {
-    if (_showing)
-        return;
-    if (!TrySpend())
-        return;
-    RaiseUpdateData();
-    _showing = StartRoutine(Showing());
-    SendAnalyticLog();
-}
-
 // Round and round the places of the next items; an entry leaves the list at its first visit
 // after its place was filled, so the compass ends only when every one of them is filled.
 engine::Routine CompassHelpSkill::Showing() {
-    game::Level& level = LiveLevel();
+    game::Level& level = LiveLevel(_currentLevel, "CompassHelpSkill: ");
     std::vector<engine::Ref<ItemPlace>> places = Places(level).GetItemPlaces(Box(level).GetNextItems(_count));
     std::size_t position = 0;
     while (!places.empty()) {
@@ -70,15 +61,7 @@ engine::Routine CompassHelpSkill::Showing() {
         _lit.Reset();
         ++position;
     }
-    // The handle outlives its routine, so "free again" has to be said explicitly.
-    _showing.Reset();
-}
-
-game::Level& CompassHelpSkill::LiveLevel() const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (level == nullptr)
-        throw engine::MissingObjectError("CompassHelpSkill: no live level");
-    return *level;
+    ShowingEnded();
 }
 
 game::BoxConteiner& CompassHelpSkill::Box(game::Level& level) {

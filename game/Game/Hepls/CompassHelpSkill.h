@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/Core/EventBus/EventBusSystem/GlobalSubscriber.h"
-#include "game/Game/Hepls/HelpSkill.h"
+#include "game/Game/Hepls/ShowingHelpSkill.h"
 #include "game/Game/IBoxItem.h"
 
 namespace game {
@@ -19,10 +18,8 @@ class Level;
 // item lands, since an ended place can no longer be reached when the wait is over.
 // Data fields: those of HelpSkill, "_count", "_delay" (both scene data, no defaults of
 // their own); injected "_currentLevel".
-class CompassHelpSkill : public HelpSkill, public EventBusSystem::GlobalSubscriber<IBoxItem> {
+class CompassHelpSkill : public ShowingHelpSkill, public EventBusSystem::GlobalSubscriber<IBoxItem> {
   public:
-    void Active() override;
-
     void OnAddItemRoom(Item* item) override;
     void OnSpawnItem(Item*) override {}
     void OnSpawnCompleted(Item*) override {}
@@ -33,16 +30,14 @@ class CompassHelpSkill : public HelpSkill, public EventBusSystem::GlobalSubscrib
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    engine::Routine Showing() override;
 
   private:
-    engine::Routine Showing();
-    game::Level& LiveLevel() const;
     static game::BoxConteiner& Box(game::Level& level);
     static game::ItemsPlaceConteiner& Places(game::Level& level);
 
     int _count = 0;
     float _delay = 0.0f;
-    engine::RoutineHandle _showing;
     // The place lit now; empty between two lights.
     engine::Ref<ItemPlace> _lit;
     ICurrentLevel* _currentLevel = nullptr;

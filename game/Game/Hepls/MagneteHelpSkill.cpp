@@ -10,6 +10,7 @@
 #include "game/Game/Item.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 
 namespace game {
 
@@ -51,10 +52,7 @@ engine::Routine MagneteHelpSkill::Activing() {
 }
 
 game::BoxConteiner& MagneteHelpSkill::Box() const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (level == nullptr)
-        throw engine::MissingObjectError("MagneteHelpSkill: no live level");
-    game::BoxConteiner* box = level->BoxConteiner();
+    game::BoxConteiner* box = LiveLevel(_currentLevel, "MagneteHelpSkill: ").BoxConteiner();
     if (box == nullptr)
         throw engine::MissingObjectError("MagneteHelpSkill: the live level has no box");
     return *box;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/World.h"
@@ -11,6 +10,7 @@
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelsFabric.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AEAds.h"
 #include "game/Services/Analytics/Types/AELevelProgress.h"
@@ -170,10 +170,7 @@ int ComletedLevelViewState::WinGold() const {
 }
 
 game::Level& ComletedLevelViewState::CurrentLevel() const {
-    game::Level* level = RequireField(*this, _levelInfo, "_levelInfo").Level();
-    if (!level)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
-    return *level;
+    return LiveLevel(&RequireField(*this, _levelInfo, "_levelInfo"), *this);
 }
 
 } // namespace game

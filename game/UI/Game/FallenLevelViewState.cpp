@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
@@ -12,6 +11,7 @@
 #include "game/Game/ITimer.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AEAds.h"
 #include "game/Services/Analytics/Types/AELevelProgress.h"
@@ -116,10 +116,7 @@ void FallenLevelViewState::OnCompletedReward() {
 }
 
 const std::string& FallenLevelViewState::LevelName() const {
-    game::Level* level = RequireField(*this, _currentLevel, "_currentLevel").Level();
-    if (!level)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
-    return level->Name();
+    return LiveLevel(&RequireField(*this, _currentLevel, "_currentLevel"), *this).Name();
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/UI/Game/FallenRestartLevelView.h"
 
-#include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AELevelProgress.h"
 #include "game/Sounds/SoundsStorage.h"
@@ -37,10 +37,7 @@ void FallenRestartLevelView::Exit() {
 }
 
 const std::string& FallenRestartLevelView::LevelName() const {
-    game::Level* level = RequireField(*this, _currentLevel, "_currentLevel").Level();
-    if (!level)
-        throw engine::MissingObjectError(TypeName() + " on '" + Owner().Path() + "': no live level");
-    return level->Name();
+    return LiveLevel(&RequireField(*this, _currentLevel, "_currentLevel"), *this).Name();
 }
 
 } // namespace game

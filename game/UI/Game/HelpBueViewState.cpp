@@ -7,6 +7,7 @@
 #include "game/Core/SerializeInterface.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
 #include "game/Services/Analytics/AnalyticsSystem.h"
 #include "game/Services/Analytics/Types/AEAds.h"
 #include "game/Services/Analytics/Types/AEHelp.h"
@@ -145,10 +146,7 @@ const HelpModel& HelpBueViewState::Model() const {
 }
 
 std::string HelpBueViewState::LevelName() const {
-    game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (!level)
-        throw engine::MissingObjectError(Where() + "no live level");
-    return level->Name();
+    return LiveLevel(_currentLevel, Where()).Name();
 }
 
 UserStorage& HelpBueViewState::Storage() const {

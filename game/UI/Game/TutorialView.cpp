@@ -1,12 +1,13 @@
 #include "game/UI/Game/TutorialView.h"
 
-#include "engine/core/Errors.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Core/EventBus/EventBusSystem/EventBus.h"
 #include "game/Levels/ICurrentLevel.h"
 #include "game/Levels/Level.h"
+#include "game/Levels/LiveLevel.h"
+#include "game/UI/RequireField.h"
 
 namespace game {
 
@@ -17,10 +18,7 @@ void TutorialView::Fields(engine::FieldVisitor& v) {
 }
 
 void TutorialView::Awake() {
-    const game::Level* level = _currentLevel ? _currentLevel->Level() : nullptr;
-    if (!level)
-        throw engine::MissingObjectError("TutorialView on '" + Owner().Path() + "': no live level");
-    if (level->Number() > _lastLevel)
+    if (LiveLevel(_currentLevel, *this).Number() > _lastLevel)
         GetWorld().Destroy(&Owner());
 }
 
@@ -41,9 +39,7 @@ void TutorialView::OnExit() {
 }
 
 void TutorialView::SetAlpha(float alpha) {
-    if (!_canvasGroup)
-        throw engine::MissingObjectError("TutorialView on '" + Owner().Path() + "': _canvasGroup is not set");
-    _canvasGroup->SetAlpha(alpha);
+    RequireField(*this, _canvasGroup, "_canvasGroup").SetAlpha(alpha);
 }
 
 } // namespace game

@@ -1,26 +1,25 @@
 #pragma once
-#include "engine/scene/Ref.h"
-#include "game/UI/ButtonView.h"
+#include "game/UI/Game/Buttons/LeaveLevelButton.h"
 
 namespace game {
 
 class ICurrentLevel;
-class InterstitialAd;
 
 // Leaves the level for the main menu: reports "LevelProgress" {"ToMainMenu": <level name>},
 // then goes through the interstitial gate, whose continuation opens "MainMenu". Costs no life
 // and no stars. Without the reporter or a live level the click throws before the gate and
 // the level goes on.
-class ToMainMenuButton : public ButtonView {
+// Data fields: those of LeaveLevelButton; injected "_currentLevel".
+class ToMainMenuButton : public LeaveLevelButton {
   public:
-    void OnClick() override;
-
     void Fields(engine::FieldVisitor& v) override;
 
-  private:
-    void LoadMainMenu();
+  protected:
+    ParamLevelProgress Progress() const override { return ParamLevelProgress::ToMainMenu; }
+    const ICurrentLevel* CurrentLevel() const override { return _currentLevel; }
+    void AfterAd() override;
 
-    engine::Ref<InterstitialAd> _interstitialAd;
+  private:
     ICurrentLevel* _currentLevel = nullptr;
 };
 

@@ -37,4 +37,5 @@ fi
 BUILD_DIR="${1:-build}"
 shift || true
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# MARROWBY_TARGET builds one target (the game alone, for ./run.sh); unset, everything.
+cmake --build "$BUILD_DIR" -j "$(nproc)" ${MARROWBY_TARGET:+--target "$MARROWBY_TARGET"}

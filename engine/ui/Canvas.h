@@ -46,6 +46,8 @@ class Canvas final : public Component {
 
     // The nearest canvas on the object or above it.
     static Canvas* Of(const GameObject& object);
+    // Screen-space planes (and loose rects, under no canvas) run y down; world-space ones y up.
+    static bool RunsYDown(const Canvas* canvas) { return !canvas || canvas->IsScreenSpace(); }
     // The active, enabled root canvases of the active then the persistent scene, in draw order.
     // Reuses `out`'s storage.
     static void RootCanvases(World& world, std::vector<Canvas*>& out);

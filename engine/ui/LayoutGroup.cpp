@@ -9,10 +9,8 @@
 namespace engine {
 namespace {
 
-// Screen-space planes (and loose rects) run y down; world-space canvases run y up.
 bool YDown(const GameObject& object) {
-    const Canvas* canvas = Canvas::Of(object);
-    return !canvas || canvas->IsScreenSpace();
+    return Canvas::RunsYDown(Canvas::Of(object));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <iterator>
+
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -22,6 +24,16 @@ struct Rect {
         const Vec2 hi{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
         if (hi.x <= lo.x || hi.y <= lo.y)
             return {lo, {0, 0}};
+        return {lo, hi - lo};
+    }
+    // The smallest rect holding every point of a non-empty list.
+    template <class Points> static constexpr Rect Around(const Points& points) {
+        auto it = std::begin(points);
+        Vec2 lo = *it, hi = lo;
+        for (; it != std::end(points); ++it) {
+            lo = {it->x < lo.x ? it->x : lo.x, it->y < lo.y ? it->y : lo.y};
+            hi = {it->x > hi.x ? it->x : hi.x, it->y > hi.y ? it->y : hi.y};
+        }
         return {lo, hi - lo};
     }
     constexpr bool operator==(const Rect&) const = default;

@@ -1,7 +1,5 @@
 #include "engine/ui/RectMask2D.h"
 
-#include <algorithm>
-
 #include "engine/graphics/ScreenQuad.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,13 +16,10 @@ Rect RectMask2D::ScreenRect() const {
         return {};
     Vec3 corners[4];
     rt->GetWorldCorners(corners);
-    Vec2 lo = ScreenQuad::ToScreen(corners[0].XY(), camera), hi = lo;
-    for (const Vec3& corner : corners) {
-        const Vec2 p = ScreenQuad::ToScreen(corner.XY(), camera);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo, hi - lo};
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i)
+        screen[i] = ScreenQuad::ToScreen(corners[i].XY(), camera);
+    return Rect::Around(screen);
 }
 
 void RectMask2D::Narrow(const GameObject& object, std::optional<Rect>& clip) {

@@ -91,8 +91,7 @@ void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
     EnsureLaidOut();
     const Rect r = GetRect();
     const Vec2 lo = r.min, hi = r.Max();
-    const Canvas* canvas = GetCanvas();
-    const bool yDown = !canvas || canvas->IsScreenSpace();
+    const bool yDown = Canvas::RunsYDown(GetCanvas());
     // The screen's bottom is the rect's max y on a y-down plane and its min y in the world.
     const float bottom = yDown ? hi.y : lo.y, top = yDown ? lo.y : hi.y;
     const Vec2 local[4] = {{lo.x, bottom}, {lo.x, top}, {hi.x, top}, {hi.x, bottom}};

@@ -1,7 +1,5 @@
 #include "engine/ui/ScrollRect.h"
 
-#include <algorithm>
-
 #include "engine/data/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -43,13 +41,10 @@ Rect ScrollRect::ContentBounds(const RectTransform& content, const RectTransform
     Vec3 corners[4];
     content.GetWorldCorners(corners);
     const Transform& view = viewport.GetTransform();
-    Vec2 lo = view.InverseTransformPoint(corners[0].XY()), hi = lo;
-    for (const Vec3& corner : corners) {
-        const Vec2 p = view.InverseTransformPoint(corner.XY());
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo, hi - lo};
+    Vec2 local[4];
+    for (int i = 0; i < 4; ++i)
+        local[i] = view.InverseTransformPoint(corners[i].XY());
+    return Rect::Around(local);
 }
 
 Vec2 ScrollRect::ClampOffset(Rect content, Rect view, bool yDown) const {
@@ -70,8 +65,7 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     const Vec2 move{_horizontal ? delta.x : 0, _vertical ? delta.y : 0};
     Rect bounds = ContentBounds(*content, *viewport);
     bounds.min = bounds.min + move;
-    const Canvas* canvas = viewport->GetCanvas();
-    const bool yDown = !canvas || canvas->IsScreenSpace();
+    const bool yDown = Canvas::RunsYDown(viewport->GetCanvas());
     const Vec2 local = move + ClampOffset(bounds, viewport->GetRect(), yDown);
     if (local == Vec2{0, 0})
         return;

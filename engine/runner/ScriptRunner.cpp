@@ -29,17 +29,6 @@ const GameObject* SwitchedOff(const GameObject& object) {
     return nullptr;
 }
 
-// The nearest enabled CanvasGroup from `object` up with interactable off.
-const GameObject* LockedBy(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
-            if (group && group->IsAlive() && group->Enabled() && !group->Interactable())
-                return o;
-        }
-    return nullptr;
-}
-
 } // namespace
 
 ScriptRunner::ScriptRunner(Script script, World& world, InputState& input, float stepSeconds,
@@ -239,7 +228,7 @@ void ScriptRunner::CheckUi(const ScriptCommand& c) const {
         const Button* button = object.GetComponent<Button>();
         if (!button)
             Fail(c, "no Button on " + path);
-        const GameObject* locked = LockedBy(object);
+        const GameObject* locked = CanvasGroup::NotInteractableAt(object);
         const bool interactable = button->Interactable() && !locked;
         if (interactable && v == "expect-not-interactable")
             Fail(c, "the Button on " + path + " is interactable");

@@ -34,6 +34,15 @@ bool CanvasGroup::IsInteractable(const GameObject& object) {
     return interactable;
 }
 
+const GameObject* CanvasGroup::NotInteractableAt(const GameObject& object) {
+    const GameObject* at = nullptr;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        if (!at && !g.Interactable())
+            at = &g.Owner();
+    });
+    return at;
+}
+
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     bool blocks = true;
     ForEachGroup(object, [&](const CanvasGroup& g) { blocks = blocks && g.BlocksRaycasts(); });

@@ -22,6 +22,8 @@ class CanvasGroup final : public Component {
     static float EffectiveAlpha(const GameObject& object);
     // False when an enabled group on the object or above it is not interactable.
     static bool IsInteractable(const GameObject& object);
+    // The nearest object, from this one up, whose enabled group is not interactable; null when none is.
+    static const GameObject* NotInteractableAt(const GameObject& object);
     // False when an enabled group on the object or above it does not block raycasts.
     static bool BlocksRaycasts(const GameObject& object);
 

@@ -2,53 +2,33 @@
 // the completed screen's video reward and the time-over screen's ways on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "support/GameRun.h"
+#include "support/ScenarioScript.h"
 #include "support/StoredProfile.h"
 
 using testing_support::AnalyticsLines;
+using testing_support::Contains;
+using testing_support::Expect;
 using testing_support::GameRun;
-using testing_support::StoredProfile;
+using testing_support::MagnetLesson;
+using testing_support::NewPlayerStart;
+using testing_support::OfferOpen;
+using testing_support::PlaceAll;
+using testing_support::ProfileJson;
+using testing_support::StoredProfileJson;
 using testing_support::StoreProfile;
 
 namespace {
 
-const char* OfferOpen = "wait-scene Game 30\nwait 1.5\n";
-const char* NewPlayerStart = "wait-scene Game 30\nwait 1.5\ntap-object Canvas/PurchaseScreen/Panel/Close\n";
-
-// Five items by hand; then level 1's tutorial holds the box for its magnet lesson: the first click
-// opens the purchase screen with the gold topped up to 400, the magnet bought for 300 carries the
-// last item home. A new player so leaves level 1 with 100 gold before the win's.
+// Five items by hand; then level 1's magnet lesson carries the last item home with the magnet
+// bought for 300 out of the 400 the lesson tops up. A new player so leaves level 1 with 100 gold
+// before the win's.
 std::string WinLevelOne() {
-    std::string script = "tap-object Level1/Box\nwait 1\n";
-    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
-        script += std::string("tap-object Level1/Box\nwait 1\ndrag-object ") + item + " Level1/Places/" +
-                  item + "\nwait 0.3\n";
-    return script + "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 0.5\n"
-                    "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
-                    "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 2.5\n";
-}
-
-// A player on level 1 with this much gold and no booster.
-std::string ProfileWithGold(int gold) {
-    return R"({"Gold":)" + std::to_string(gold) +
-           R"(,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[{"Type":0,"Has":false},)"
-           R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
-}
-
-nlohmann::json Profile(const GameRun& run) {
-    return nlohmann::json::parse(StoredProfile(run));
-}
-
-bool Contains(const std::vector<std::pair<std::string, std::string>>& lines, const std::string& name,
-              const std::string& params) {
-    return std::find(lines.begin(), lines.end(), std::make_pair(name, params)) != lines.end();
+    return PlaceAll(1, {"Cup", "Apple", "Teapot", "Bottle", "Clock"}) + MagnetLesson("2.5");
 }
 
 } // namespace
@@ -61,22 +41,21 @@ TEST(LevelOutcome, TheFreezeOfferGrantsTheBoosterForAWatchedVideoOnly) {
     for (const Case& c : {Case{"ad-finish", true}, Case{"ad-close", false}}) {
         SCOPED_TRACE(c.ending);
         GameRun run;
-        const std::string script = std::string(OfferOpen) +
-                                   "tap-object Canvas/PurchaseScreen/Panel/Watch\nwait 0.5\n" + c.ending +
-                                   "\nwait 0.5\nquit\n";
+        const std::string script = OfferOpen + "tap-object Canvas/PurchaseScreen/Panel/Watch\nwait 0.5\n" +
+                                   c.ending + "\nwait 0.5\nquit\n";
         ASSERT_EQ(run.Run(script), 0) << run.Output();
-        EXPECT_EQ(Profile(run).at("Helps").at(1).at("Has"), c.granted);
-        EXPECT_EQ(Contains(AnalyticsLines(run), "Help", R"({"RewardCompleted":"Freeze"})"), c.granted);
+        EXPECT_EQ(StoredProfileJson(run).at("Helps").at(1).at("Has"), c.granted);
+        EXPECT_EQ(Contains(AnalyticsLines(run), {"Help", R"({"RewardCompleted":"Freeze"})"}), c.granted);
     }
 }
 
 TEST(LevelOutcome, TheCompletedScreensVideoPaysTheRoulettesMultipleOfTheWinGold) {
     GameRun run;
-    const std::string script = std::string(NewPlayerStart) + WinLevelOne() +
+    const std::string script = NewPlayerStart + WinLevelOne() +
                                "tap-object Canvas/CompletedScreen/Roulette/RewardNext\nwait 0.5\n"
                                "ad-finish\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    const int gold = Profile(run).at("Gold");
+    const int gold = StoredProfileJson(run).at("Gold");
     // The roulette's slots hold x2, x3 and x5 of the 50 a win pays, on top of the 100 the tutorial left.
     EXPECT_TRUE(gold == 200 || gold == 250 || gold == 350) << gold;
 }
@@ -84,13 +63,13 @@ TEST(LevelOutcome, TheCompletedScreensVideoPaysTheRoulettesMultipleOfTheWinGold)
 TEST(LevelOutcome, AVideoClosedEarlyPaysNothingAndNextStillPaysTheWinGold) {
     GameRun run;
     const std::string script =
-        std::string(NewPlayerStart) + WinLevelOne() +
+        NewPlayerStart + WinLevelOne() +
         "tap-object Canvas/CompletedScreen/Roulette/RewardNext\nwait 0.5\n"
         "ad-close\nwait 0.5\n"
         "expect-interactable Canvas/CompletedScreen/Next\n"
         "tap-object Canvas/CompletedScreen/Next\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Gold"), 150);
+    EXPECT_EQ(StoredProfileJson(run).at("Gold"), 150);
 }
 
 TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) {
@@ -98,13 +77,11 @@ TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) 
     const std::string timer = "Canvas/MainScreen/Hud/Status/Timer/Text ";
     // Level 1's tutorial holds the countdown until the offer closes, 148 seconds before, and hides
     // its display and booster buttons: the return to play shows as the time-over screen's leaving.
-    const std::string script = std::string(NewPlayerStart) + "wait 149\n" +
-                               "expect-interactable Canvas/TimeOverScreen/ForReward\n"
-                               "tap-object Canvas/TimeOverScreen/ForReward\nwait 0.5\nad-finish\nwait 0.5\n"
-                               "expect-not-interactable Canvas/TimeOverScreen/ForReward\n"
-                               "expect-inactive " +
-                               timer +
-                               "\n"
+    const std::string script = NewPlayerStart + "wait 149\n" +
+                               Expect("expect-interactable", "Canvas/TimeOverScreen/ForReward") +
+                               "tap-object Canvas/TimeOverScreen/ForReward\nwait 0.5\nad-finish\nwait 0.5\n" +
+                               Expect("expect-not-interactable", "Canvas/TimeOverScreen/ForReward") +
+                               Expect("expect-inactive", timer) +
                                // The extra minute runs out and the screen is back.
                                "wait 58\nexpect-not-interactable Canvas/TimeOverScreen/GiveUp\n"
                                "wait 3\nexpect-interactable Canvas/TimeOverScreen/GiveUp\n"
@@ -112,7 +89,7 @@ TEST(LevelOutcome, AVideoOnTheTimeOverScreenGivesMoreTimeAndGivingUpCostsALife) 
                                "expect-interactable Canvas/LevelLostScreen/Restart\n"
                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Health"), 4);
+    EXPECT_EQ(StoredProfileJson(run).at("Health"), 4);
 }
 
 TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
@@ -124,12 +101,10 @@ TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
     for (const Case& c : {Case{300, 100, true}, Case{200, 0, true}, Case{199, 199, false}}) {
         SCOPED_TRACE(c.gold);
         GameRun run;
-        StoreProfile(run, ProfileWithGold(c.gold));
-        ASSERT_EQ(
-            run.Run(std::string(OfferOpen) + "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\nquit\n"),
-            0)
+        StoreProfile(run, ProfileJson({.gold = c.gold}));
+        ASSERT_EQ(run.Run(OfferOpen + "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\nquit\n"), 0)
             << run.Output();
-        const auto profile = Profile(run);
+        const auto profile = StoredProfileJson(run);
         EXPECT_EQ(profile.at("Gold"), c.goldAfter);
         EXPECT_EQ(profile.at("Helps").at(1).at("Has"), c.owned);
     }
@@ -137,9 +112,9 @@ TEST(LevelOutcome, TheOfferSellsTheFreezeForItsPriceAndRefusesWhenGoldIsShort) {
 
 TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
     GameRun run;
-    StoreProfile(run, ProfileWithGold(450));
+    StoreProfile(run, ProfileJson({.gold = 450}));
     // Level 1's tutorial holds the countdown until the offer closes, 148 seconds before.
-    const std::string script = std::string(NewPlayerStart) + "wait 149\n" +
+    const std::string script = NewPlayerStart + "wait 149\n" +
                                "tap-object Canvas/TimeOverScreen/ForGold\nwait 0.5\n"
                                "expect-not-interactable Canvas/TimeOverScreen/ForGold\n"
                                // A minute bought: the screen is back only when it has run out.
@@ -147,14 +122,14 @@ TEST(LevelOutcome, ContinuingForGoldBuysAMinuteOnceTheCountdownRunsOut) {
                                "wait 3\nexpect-interactable Canvas/TimeOverScreen/ForGold\n"
                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Gold"), 50);
+    EXPECT_EQ(StoredProfileJson(run).at("Gold"), 50);
 }
 
 TEST(LevelOutcome, AfterTheCoolDownTheNextLevelWaitsBehindAnInterstitialThePlayerCloses) {
     GameRun run;
     // The offer's purchase screen holds the countdown while the interstitial's cool-down runs on
     // real time (level 1's tutorial keeps the pause button away).
-    const std::string script = std::string(OfferOpen) +
+    const std::string script = OfferOpen +
                                "wait 185\n"
                                "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n" +
                                WinLevelOne() +
@@ -162,5 +137,5 @@ TEST(LevelOutcome, AfterTheCoolDownTheNextLevelWaitsBehindAnInterstitialThePlaye
                                "expect-object Level1/Box\n"
                                "ad-close\nwait 2\nexpect-object Level2/Box\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Profile(run).at("Gold"), 150);
+    EXPECT_EQ(StoredProfileJson(run).at("Gold"), 150);
 }

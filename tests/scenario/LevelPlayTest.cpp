@@ -8,15 +8,23 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "support/GameRun.h"
+#include "support/ScenarioScript.h"
 #include "support/StoredProfile.h"
 
 using testing_support::AnalyticsLines;
+using testing_support::Contains;
+using testing_support::Expect;
 using testing_support::GameRun;
-using testing_support::StoredProfile;
+using testing_support::InOrder;
+using testing_support::MagnetLesson;
+using testing_support::NewPlayerStart;
+using testing_support::PlaceAll;
+using testing_support::ProfileJson;
+using testing_support::ReleaseAndPlace;
+using testing_support::StoredProfileJson;
 using testing_support::StoreProfile;
+using testing_support::Tap;
 
 namespace {
 
@@ -24,87 +32,36 @@ using Line = std::pair<std::string, std::string>;
 
 // Level 1's items, in the order the box releases them.
 const std::vector<std::string> LevelOneItems = {"Cup", "Apple", "Teapot", "Bottle", "Clock", "Pan"};
+const std::vector<std::string> FirstFive(LevelOneItems.begin(), LevelOneItems.begin() + 5);
 
 // A player on level 1 who owns every booster (so no freeze offer opens either).
-std::string ProfileOwningEveryBooster() {
-    return R"({"Gold":0,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[)"
-           R"({"Type":0,"Has":true},{"Type":1,"Has":true},{"Type":2,"Has":true},{"Type":3,"Has":true}]})";
-}
+const std::string ProfileOwningEveryBooster = ProfileJson({.owned = {true, true, true, true}});
 
-// A new player owns no freeze, so the level offers one a second in; the script closes the offer.
-const char* NewPlayerStart = "wait-scene Game 30\n"
-                             "wait 1.5\n"
-                             "tap-object Canvas/PurchaseScreen/Panel/Close\n";
-
-const char* OwnerStart = "wait-scene Game 30\nwait 0.5\n";
-
-// Opens the box once, then releases each of the first `count` items and drops it on its own place.
-std::string PlaceItems(std::size_t count) {
-    std::string script = "tap-object Level1/Box\nwait 1\n";
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& item = LevelOneItems[i];
-        script +=
-            "tap-object Level1/Box\nwait 1\ndrag-object " + item + " Level1/Places/" + item + "\nwait 0.3\n";
-    }
-    return script;
-}
-
-// Level 1's tutorial holds the box after five items until its magnet lesson: the first click on
-// the magnet opens the purchase screen (gold topped up to 400), the second uses the magnet bought,
-// which carries the last item home.
-const char* MagnetLesson = "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 0.5\n"
-                           "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
-                           "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 1.5\n";
+const std::string Boosters = "Canvas/MainScreen/Boosters/";
+const std::string CloseButton = "Canvas/PurchaseScreen/Panel/Close";
+const std::string OwnerStart = "wait-scene Game 30\nwait 0.5\n";
 
 // An owner of every booster wins level 1: five items, then the magnet's first click uses it.
 std::string OwnerWinsLevelOne() {
-    return std::string(OwnerStart) + PlaceItems(5) +
-           "tap-object Canvas/MainScreen/Boosters/Magnet\nwait 2\n"
-           "tap-object Canvas/CompletedScreen/Next\nwait 1\nexpect-object Level2/Box\n";
+    return OwnerStart + PlaceAll(1, FirstFive) + "tap-object " + Boosters +
+           "Magnet\nwait 2\ntap-object Canvas/CompletedScreen/Next\nwait 1\nexpect-object Level2/Box\n";
 }
 
 // An owner on level 2: the freeze lesson's first click uses the freeze, whose button stays off
 // for its minute; its end brings the freeze offer (none is owned now), which is closed; the
 // second click opens the purchase screen, also closed. Then every item goes home and Next is pressed.
 std::string OwnerWinsLevelTwo() {
-    std::string script =
-        "tap-object Canvas/MainScreen/Boosters/Freeze\nwait 61\n"
-        "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n"
-        "tap-object Canvas/MainScreen/Boosters/Freeze\nwait 0.5\n"
-        "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\ntap-object Level2/Box\nwait 1\n";
-    for (const char* item : {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"})
-        script += std::string("tap-object Level2/Box\nwait 1\ndrag-object ") + item + " Level2/Places/" +
-                  item + "\nwait 0.3\n";
-    return script + "wait 1\ntap-object Canvas/CompletedScreen/Next\nwait 1\nexpect-object Level3/Box\n";
-}
-
-bool Contains(const std::vector<Line>& lines, const Line& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Whether `wanted` appears in `lines` in this order (other lines may come between).
-bool InOrder(const std::vector<Line>& lines, const std::vector<Line>& wanted) {
-    auto at = lines.begin();
-    for (const auto& w : wanted) {
-        at = std::find(at, lines.end(), w);
-        if (at == lines.end())
-            return false;
-        ++at;
-    }
-    return true;
-}
-
-nlohmann::json Profile(const GameRun& run) {
-    return nlohmann::json::parse(StoredProfile(run));
+    return "tap-object " + Boosters + "Freeze\nwait 61\n" + Tap(CloseButton) + Tap(Boosters + "Freeze") +
+           Tap(CloseButton) + PlaceAll(2, {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"}) +
+           "wait 1\ntap-object Canvas/CompletedScreen/Next\nwait 1\nexpect-object Level3/Box\n";
 }
 
 } // namespace
 
 TEST(LevelPlay, DraggingEveryItemHomeWinsTheLevelWithOneStarAPlacement) {
     GameRun run;
-    const std::string script = std::string(NewPlayerStart) +
-                               "expect-text Canvas/MainScreen/Hud/Stars/Count 0\n" + PlaceItems(5) +
-                               MagnetLesson + "wait 1\n" +
+    const std::string script = NewPlayerStart + "expect-text Canvas/MainScreen/Hud/Stars/Count 0\n" +
+                               PlaceAll(1, FirstFive) + MagnetLesson("1.5") + "wait 1\n" +
                                "expect-text Canvas/MainScreen/Hud/Stars/Count 6\n"
                                "expect-object Level1/Places/Pan/Pan\n"
                                "expect-interactable Canvas/CompletedScreen/Next\n"
@@ -127,14 +84,14 @@ TEST(LevelPlay, DraggingEveryItemHomeWinsTheLevelWithOneStarAPlacement) {
     }
     EXPECT_TRUE(InOrder(lines, wanted));
 
-    const auto profile = Profile(run);
+    const auto profile = StoredProfileJson(run);
     EXPECT_EQ(profile.at("Stars"), 6);
     EXPECT_EQ(profile.at("OpenedLevels"), 2);
 }
 
 TEST(LevelPlay, AnItemDroppedOnAnotherPlaceStaysOutAndCanBeTakenAgain) {
     GameRun run;
-    const std::string script = std::string(NewPlayerStart) +
+    const std::string script = NewPlayerStart +
                                "tap-object Level1/Box\nwait 1\ntap-object Level1/Box\nwait 1\n"
                                "drag-object Cup Level1/Places/Apple\nwait 1\n"
                                "expect-object Cup\nexpect-no-object Level1/Places/Apple/Cup\n"
@@ -153,14 +110,13 @@ TEST(LevelPlay, TheCountdownRunningOutOpensTheTimeOverScreen) {
     // Level 1 gives 150 seconds. Its tutorial holds the countdown and hides the display from the
     // first frame; the return from the offer runs it again with a second counted at once, so 148
     // are left.
-    const std::string script = std::string(NewPlayerStart) +
-                               "expect-inactive Canvas/MainScreen/Hud/Status\n"
-                               "wait 146\n"
-                               "expect-not-interactable Canvas/TimeOverScreen/ForGold\n"
-                               "wait 3\n"
-                               "expect-interactable Canvas/TimeOverScreen/ForGold\n"
-                               "expect-interactable Canvas/TimeOverScreen/GiveUp\n"
-                               "quit\n";
+    const std::string script = NewPlayerStart + "expect-inactive Canvas/MainScreen/Hud/Status\n"
+                                                "wait 146\n"
+                                                "expect-not-interactable Canvas/TimeOverScreen/ForGold\n"
+                                                "wait 3\n"
+                                                "expect-interactable Canvas/TimeOverScreen/ForGold\n"
+                                                "expect-interactable Canvas/TimeOverScreen/GiveUp\n"
+                                                "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
     EXPECT_TRUE(Contains(AnalyticsLines(run), {"LevelProgress", R"({"TimeIsOver":"Level_1"})"}));
 }
@@ -185,12 +141,11 @@ TEST(LevelPlay, EachBoosterIsSpentAndReportedFromItsButton) {
         "tap-object Canvas/MainScreen/Boosters/Compass\nwait 0.5\n"
         "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\ntap-object Level3/Box\nwait 1\n";
     for (const char* item : {"Pillow", "Book", "Lamp"})
-        backlight += std::string("tap-object Level3/Box\nwait 1\ndrag-object ") + item + " Level3/Places/" +
-                     item + "\nwait 0.5\n";
+        backlight += ReleaseAndPlace(3, item, "0.5");
     const Case cases[] = {
         // The magnet releases the next item and carries it home on its own.
         {"Magnet",
-         std::string(OwnerStart) + PlaceItems(5),
+         OwnerStart + PlaceAll(1, FirstFive),
          "wait 1.5\nexpect-object Level1/Places/Pan/Pan\n",
          {0}},
         // The freeze holds the countdown and keeps its button off while it runs.
@@ -206,12 +161,12 @@ TEST(LevelPlay, EachBoosterIsSpentAndReportedFromItsButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.booster);
         GameRun run;
-        StoreProfile(run, ProfileOwningEveryBooster());
+        StoreProfile(run, ProfileOwningEveryBooster);
         const std::string script =
             c.reach + "tap-object Canvas/MainScreen/Boosters/" + c.booster + "\n" + c.checks + "quit\n";
         ASSERT_EQ(run.Run(script), 0) << run.Output();
         EXPECT_TRUE(Contains(AnalyticsLines(run), {"Help", std::string(R"({"Use":")") + c.booster + "\"}"}));
-        const auto helps = Profile(run).at("Helps");
+        const auto helps = StoredProfileJson(run).at("Helps");
         for (const auto& help : helps) {
             const bool spent =
                 std::find(c.spent.begin(), c.spent.end(), help.at("Type").get<int>()) != c.spent.end();
@@ -222,31 +177,17 @@ TEST(LevelPlay, EachBoosterIsSpentAndReportedFromItsButton) {
 
 TEST(LevelPlay, TimeScaleZeroHoldsTheCountdownAndThePauseMenuStopsIt) {
     GameRun run;
-    StoreProfile(run, ProfileOwningEveryBooster());
+    StoreProfile(run, ProfileOwningEveryBooster);
     const std::string timer = "Canvas/MainScreen/Hud/Status/Timer/Text ";
     // Level 1's tutorial holds the countdown and hides it, so the countdown is watched on level 2,
     // whose 140 seconds count 139 at once and 138 a second later.
     const std::string script =
-        OwnerWinsLevelOne() + "wait 0.5\n" + "expect-text " + timer +
-        "02:18\n"
-        "set-time-scale 0\nwait 5\n"
-        "expect-text " +
-        timer +
-        "02:18\n"
-        "set-time-scale 1\nwait 0.75\n"
-        "expect-text " +
-        timer +
-        "02:17\n"
+        OwnerWinsLevelOne() + "wait 0.5\n" + Expect("expect-text", timer + "02:18") +
+        "set-time-scale 0\nwait 5\n" + Expect("expect-text", timer + "02:18") +
+        "set-time-scale 1\nwait 0.75\n" + Expect("expect-text", timer + "02:17") +
         // The pause menu stops the countdown; resuming starts it with a second at once.
-        "tap-object Canvas/MainScreen/Hud/Pause\nwait 5\n"
-        "expect-text " +
-        timer +
-        "02:17\n"
-        "expect-interactable Canvas/PauseMenu/Panel/Resume\n"
-        "tap-object Canvas/PauseMenu/Panel/Resume\nwait 0.1\n"
-        "expect-text " +
-        timer +
-        "02:16\n"
-        "quit\n";
+        "tap-object Canvas/MainScreen/Hud/Pause\nwait 5\n" + Expect("expect-text", timer + "02:17") +
+        Expect("expect-interactable", "Canvas/PauseMenu/Panel/Resume") +
+        Tap("Canvas/PauseMenu/Panel/Resume", "0.1") + Expect("expect-text", timer + "02:16") + "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
 }

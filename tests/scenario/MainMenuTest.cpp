@@ -6,14 +6,17 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "support/GameRun.h"
+#include "support/ScenarioScript.h"
 #include "support/StoredProfile.h"
 
+using testing_support::Expect;
 using testing_support::GameRun;
-using testing_support::StoredProfile;
+using testing_support::PlaceAll;
+using testing_support::ProfileJson;
+using testing_support::StoredProfileJson;
 using testing_support::StoreProfile;
+using testing_support::Tap;
 
 namespace {
 
@@ -23,11 +26,12 @@ const std::string Mixer = "audio/AudioMixer.json";
 const char* Now = "2027-01-01T10:00:00.0000000+03:00";
 
 // A returning player owning the freeze (so no freeze offer opens in a level).
-std::string Profile(int openedLevels, int health = 5, int gold = 100, int stars = 10) {
-    return R"({"Gold":)" + std::to_string(gold) + R"(,"Stars":)" + std::to_string(stars) +
-           R"(,"IsAdsRemove":false,"Health":)" + std::to_string(health) + R"(,"OpenedLevels":)" +
-           std::to_string(openedLevels) +
-           R"(,"Helps":[{"Type":0,"Has":false},{"Type":1,"Has":true},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
+std::string Profile(int openedLevels, int health = 5) {
+    return ProfileJson({.gold = 100,
+                        .stars = 10,
+                        .health = health,
+                        .openedLevels = openedLevels,
+                        .owned = {false, true, false, false}});
 }
 
 void StorePrefs(const GameRun& run, const std::string& recovery) {
@@ -38,15 +42,7 @@ void StorePrefs(const GameRun& run, const std::string& recovery) {
 
 // Level 4 won: every item of its box dragged onto its place, in release order.
 std::string WinLevelFour() {
-    std::string script = "tap-object Level4/Box\nwait 1\n";
-    for (const char* item : {"Book", "Pencils", "Clock", "Globe", "Frame", "Lamp", "Candle"})
-        script += std::string("tap-object Level4/Box\nwait 1\ndrag-object ") + item + " Level4/Places/" +
-                  item + "\nwait 0.3\n";
-    return script + "wait 1\n";
-}
-
-nlohmann::json Stored(const GameRun& run) {
-    return nlohmann::json::parse(StoredProfile(run));
+    return PlaceAll(4, {"Book", "Pencils", "Clock", "Globe", "Frame", "Lamp", "Candle"}) + "wait 1\n";
 }
 
 } // namespace
@@ -54,44 +50,28 @@ nlohmann::json Stored(const GameRun& run) {
 TEST(MainMenu, AReturningPlayerWinsALevelFromTheMapAndComesBackToOneMoreOpenLevel) {
     GameRun run;
     StoreProfile(run, Profile(4));
-    const std::string script = "wait-scene MainMenu 30\nwait 1\n"
-                               "expect-text Canvas/Home/TopBar/Gold/Count 100\n"
-                               "expect-text Canvas/Home/TopBar/Stars/Count 10\n"
-                               "expect-text " +
-                               Map +
-                               "Level4/Badge/Number 4\n"
-                               "expect-inactive " +
-                               Map +
-                               "Level4/Lock\n"
-                               "expect-active " +
-                               Map +
-                               "Level5/Lock\n"
-                               "tap-object " +
-                               Map + "Level4\nwait-scene Game 30\nwait 1.5\n" + WinLevelFour() +
-                               "tap-object Canvas/CompletedScreen/Next\nwait 2\nexpect-object Level5/Box\n"
-                               "tap-object Canvas/MainScreen/Hud/Pause\nwait 0.5\n"
-                               "tap-object Canvas/PauseMenu/Panel/Menu\nwait-scene MainMenu 30\nwait 1\n"
-                               "expect-text Canvas/Home/TopBar/Gold/Count 150\n"
-                               "expect-inactive " +
-                               Map +
-                               "Level5/Lock\n"
-                               "expect-active " +
-                               Map +
-                               "Level6/Lock\n"
-                               "quit\n";
+    const std::string script =
+        "wait-scene MainMenu 30\nwait 1\n" + Expect("expect-text", "Canvas/Home/TopBar/Gold/Count 100") +
+        Expect("expect-text", "Canvas/Home/TopBar/Stars/Count 10") +
+        Expect("expect-text", Map + "Level4/Badge/Number 4") +
+        Expect("expect-inactive", Map + "Level4/Lock") + Expect("expect-active", Map + "Level5/Lock") +
+        "tap-object " + Map + "Level4\nwait-scene Game 30\nwait 1.5\n" + WinLevelFour() +
+        Tap("Canvas/CompletedScreen/Next", "2") + Expect("expect-object", "Level5/Box") +
+        Tap("Canvas/MainScreen/Hud/Pause") +
+        "tap-object Canvas/PauseMenu/Panel/Menu\nwait-scene MainMenu 30\nwait 1\n" +
+        Expect("expect-text", "Canvas/Home/TopBar/Gold/Count 150") +
+        Expect("expect-inactive", Map + "Level5/Lock") + Expect("expect-active", Map + "Level6/Lock") +
+        "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
-    EXPECT_EQ(Stored(run).at("OpenedLevels"), 5);
-    EXPECT_EQ(Stored(run).at("Gold"), 150);
+    EXPECT_EQ(StoredProfileJson(run).at("OpenedLevels"), 5);
+    EXPECT_EQ(StoredProfileJson(run).at("Gold"), 150);
 }
 
 TEST(MainMenu, AClosedLevelButtonDoesNothing) {
     GameRun run;
     StoreProfile(run, Profile(2));
-    ASSERT_EQ(run.Run("wait-scene MainMenu 30\nwait 0.5\n"
-                      "expect-interactable " +
-                      Map + "Level3\ntap-object " + Map +
-                      "Level3\nwait 1\n"
-                      "expect-scene MainMenu\nquit\n"),
+    ASSERT_EQ(run.Run("wait-scene MainMenu 30\nwait 0.5\n" + Expect("expect-interactable", Map + "Level3") +
+                      Tap(Map + "Level3", "1") + "expect-scene MainMenu\nquit\n"),
               0)
         << run.Output();
 }
@@ -102,41 +82,18 @@ TEST(MainMenu, APlayerWithoutLivesSeesTheCountdownAndGetsALifeBackWhenTheClockHa
     StorePrefs(run, Now);
     // The menu opens a fraction of a second after the stamp: its first step shows 29:58.
     const std::string script =
-        "wait-scene MainMenu 30\nwait-frames 2\n"
-        "expect-text " +
-        Lives +
-        "Heart/Count 0\n"
-        "expect-text " +
-        Lives +
-        "Timer 29:58\n"
-        "wait 3\nexpect-text " +
-        Lives +
-        "Timer 29:55\n"
-        "advance-clock 31\n"
-        "tap-object " +
-        Map +
-        "Level4\nwait-scene Game 30\nwait 1\n"
-        "tap-object Canvas/MainScreen/Hud/Pause\nwait 0.5\n"
-        "tap-object Canvas/PauseMenu/Panel/Menu\nwait-scene MainMenu 30\nwait-frames 2\n"
-        "expect-text " +
-        Lives +
-        "Heart/Count 1\n"
-        "expect-text " +
-        Lives +
-        "Timer 29:59\n"
+        "wait-scene MainMenu 30\nwait-frames 2\n" + Expect("expect-text", Lives + "Heart/Count 0") +
+        Expect("expect-text", Lives + "Timer 29:58") + "wait 3\n" +
+        Expect("expect-text", Lives + "Timer 29:55") + "advance-clock 31\n" + "tap-object " + Map +
+        "Level4\nwait-scene Game 30\nwait 1\n" + Tap("Canvas/MainScreen/Hud/Pause") +
+        "tap-object Canvas/PauseMenu/Panel/Menu\nwait-scene MainMenu 30\nwait-frames 2\n" +
+        Expect("expect-text", Lives + "Heart/Count 1") + Expect("expect-text", Lives + "Timer 29:59") +
         // The next life after 30 minutes of game time, then a fresh countdown.
-        "wait 1797\nexpect-text " +
-        Lives +
-        "Timer 00:02\n"
-        "wait 2\nexpect-text " +
-        Lives +
-        "Heart/Count 2\n"
-        "expect-text " +
-        Lives +
-        "Timer 29:59\n"
+        "wait 1797\n" + Expect("expect-text", Lives + "Timer 00:02") + "wait 2\n" +
+        Expect("expect-text", Lives + "Heart/Count 2") + Expect("expect-text", Lives + "Timer 29:59") +
         "quit\n";
     ASSERT_EQ(run.Run(script, {"--now", Now}), 0) << run.Output();
-    EXPECT_EQ(Stored(run).at("Health"), 2);
+    EXPECT_EQ(StoredProfileJson(run).at("Health"), 2);
 }
 
 TEST(MainMenu, FullLivesReadFullInTheInterfaceLanguage) {
@@ -148,10 +105,9 @@ TEST(MainMenu, FullLivesReadFullInTheInterfaceLanguage) {
         SCOPED_TRACE(c.region);
         GameRun run;
         StoreProfile(run, Profile(2));
-        ASSERT_EQ(run.Run("wait-scene MainMenu 30\nwait-frames 2\nexpect-text " + Lives +
-                              "Heart/Count 5\n"
-                              "expect-text " +
-                              Lives + "Timer " + c.text + "\nquit\n",
+        ASSERT_EQ(run.Run("wait-scene MainMenu 30\nwait-frames 2\n" +
+                              Expect("expect-text", Lives + "Heart/Count 5") +
+                              Expect("expect-text", Lives + "Timer " + c.text) + "quit\n",
                           {"--region", c.region}),
                   0)
             << run.Output();
@@ -162,51 +118,16 @@ TEST(MainMenu, TheSettingsTogglesMuteAndRestoreTheirChannelsThroughTheMixer) {
     GameRun run;
     StoreProfile(run, Profile(2));
     const std::string settings = "Canvas/Settings/Panel/";
-    const std::string script = "wait-scene MainMenu 30\nwait 0.5\n"
-                               "expect-not-interactable " +
-                               settings +
-                               "Sounds\n"
-                               "tap-object Canvas/Home/Settings\nwait 0.2\n"
-                               "expect-interactable " +
-                               settings +
-                               "Sounds\n"
-                               "tap-object " +
-                               settings +
-                               "Sounds\nwait 0.2\n"
-                               "expect-volume " +
-                               Mixer +
-                               " SoundsVolume -80\n"
-                               "expect-volume " +
-                               Mixer +
-                               " EffectsVolume 0\n"
-                               "tap-object " +
-                               settings +
-                               "Effects\nwait 0.2\n"
-                               "expect-volume " +
-                               Mixer +
-                               " EffectsVolume -80\n"
-                               "tap-object " +
-                               settings +
-                               "Sounds\nwait 0.2\n"
-                               "expect-volume " +
-                               Mixer +
-                               " SoundsVolume 0\n"
-                               "tap-object " +
-                               settings +
-                               "Effects\nwait 0.2\n"
-                               "expect-volume " +
-                               Mixer +
-                               " EffectsVolume 0\n"
-                               "tap-object " +
-                               settings +
-                               "Vibration\nwait 0.2\nexpect-log Set Vibration\n"
-                               "tap-object " +
-                               settings +
-                               "Close\nwait 0.2\n"
-                               "expect-not-interactable " +
-                               settings +
-                               "Sounds\n"
-                               "quit\n";
+    const std::string script =
+        "wait-scene MainMenu 30\nwait 0.5\n" + Expect("expect-not-interactable", settings + "Sounds") +
+        Tap("Canvas/Home/Settings", "0.2") + Expect("expect-interactable", settings + "Sounds") +
+        Tap(settings + "Sounds", "0.2") + Expect("expect-volume", Mixer + " SoundsVolume -80") +
+        Expect("expect-volume", Mixer + " EffectsVolume 0") + Tap(settings + "Effects", "0.2") +
+        Expect("expect-volume", Mixer + " EffectsVolume -80") + Tap(settings + "Sounds", "0.2") +
+        Expect("expect-volume", Mixer + " SoundsVolume 0") + Tap(settings + "Effects", "0.2") +
+        Expect("expect-volume", Mixer + " EffectsVolume 0") + Tap(settings + "Vibration", "0.2") +
+        "expect-log Set Vibration\n" + Tap(settings + "Close", "0.2") +
+        Expect("expect-not-interactable", settings + "Sounds") + "quit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
 }
 
@@ -214,10 +135,11 @@ TEST(MainMenu, EachPanelOpensOverTheHomeScreenAndClosesBackToIt) {
     GameRun run;
     StoreProfile(run, Profile(2));
     std::string script = "wait-scene MainMenu 30\nwait 0.5\n";
-    for (const char* panel : {"DailyRewards", "Shop", "RemoveAds", "Settings"})
-        script += std::string("tap-object Canvas/Home/") + panel + "\nwait 0.2\n" +
-                  "expect-interactable Canvas/" + panel + "/Panel/Close\n" + "tap-object Canvas/" + panel +
-                  "/Panel/Close\nwait 0.2\n" + "expect-not-interactable Canvas/" + panel + "/Panel/Close\n";
+    for (const char* panel : {"DailyRewards", "Shop", "RemoveAds", "Settings"}) {
+        const std::string close = std::string("Canvas/") + panel + "/Panel/Close";
+        script += Tap(std::string("Canvas/Home/") + panel, "0.2") + Expect("expect-interactable", close) +
+                  Tap(close, "0.2") + Expect("expect-not-interactable", close);
+    }
     // The level map under a closed panel takes taps again.
     script += "tap-object " + Map + "Level2\nwait-scene Game 30\nquit\n";
     ASSERT_EQ(run.Run(script), 0) << run.Output();
@@ -227,10 +149,10 @@ TEST(MainMenu, TheUnderDevelopmentSignShowsOnceTheLastLevelIsWon) {
     GameRun run;
     StoreProfile(run, Profile(13));
     ASSERT_EQ(
-        run.Run("wait-scene MainMenu 30\nwait 0.5\nexpect-log Open: 13\n"
-                "expect-active Canvas/Home/Map/UnderDev/Dev\nexpect-inactive Canvas/Home/Map/UnderDev/Lock\n"
-                "expect-inactive " +
-                Map + "Level12/Lock\nquit\n"),
+        run.Run(
+            "wait-scene MainMenu 30\nwait 0.5\nexpect-log Open: 13\n"
+            "expect-active Canvas/Home/Map/UnderDev/Dev\nexpect-inactive Canvas/Home/Map/UnderDev/Lock\n" +
+            Expect("expect-inactive", Map + "Level12/Lock") + "quit\n"),
         0)
         << run.Output();
 }
@@ -239,24 +161,17 @@ TEST(ProfileTestScene, FillsTheLivesAndItsButtonsTakeAddAndResetThroughTheProfil
     GameRun run;
     StoreProfile(run, Profile(3, 2));
     const std::string timer = "Canvas/Card/Timer/";
-    const std::string script = "wait 1\nexpect-text " + timer + "Lives 5\nexpect-text " + timer +
-                               "Time\n"
-                               "tap-object Canvas/RemoveLife\nwait-frames 1\n"
-                               "expect-text " +
-                               timer + "Lives 4\nexpect-text " + timer +
-                               "Time 29:59\n"
-                               "wait 2\nexpect-text " +
-                               timer +
-                               "Time 29:57\n"
-                               "tap-object Canvas/AddLife\nwait-frames 1\n"
-                               "expect-text " +
-                               timer + "Lives 5\nexpect-text " + timer +
-                               "Time\n"
-                               "tap-object Canvas/ResetCloud\nwait 0.5\nexpect-log Default\nquit\n";
+    const std::string script =
+        "wait 1\n" + Expect("expect-text", timer + "Lives 5") + Expect("expect-text", timer + "Time") +
+        "tap-object Canvas/RemoveLife\nwait-frames 1\n" + Expect("expect-text", timer + "Lives 4") +
+        Expect("expect-text", timer + "Time 29:59") + "wait 2\n" +
+        Expect("expect-text", timer + "Time 29:57") + "tap-object Canvas/AddLife\nwait-frames 1\n" +
+        Expect("expect-text", timer + "Lives 5") + Expect("expect-text", timer + "Time") +
+        "tap-object Canvas/ResetCloud\nwait 0.5\nexpect-log Default\nquit\n";
     ASSERT_EQ(run.Run(script, {"--project", "dev/Project.json"}), 0) << run.Output();
     // The reset wrote the default profile; the scene never held the test profile.
-    EXPECT_EQ(Stored(run).at("OpenedLevels"), 1);
-    EXPECT_EQ(Stored(run).at("Health"), 5);
+    EXPECT_EQ(StoredProfileJson(run).at("OpenedLevels"), 1);
+    EXPECT_EQ(StoredProfileJson(run).at("Health"), 5);
 }
 
 TEST(MainMenu, TheMenuAndEachPanelDrawInBothLanguages) {

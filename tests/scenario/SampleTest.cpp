@@ -42,14 +42,6 @@ PngHeader ReadPngHeader(const std::string& path) {
     return header;
 }
 
-std::vector<std::string> LinesWith(const GameRun& run, const std::string& text) {
-    std::vector<std::string> found;
-    for (const auto& line : run.LogLines())
-        if (line.find(text) != std::string::npos)
-            found.push_back(line);
-    return found;
-}
-
 } // namespace
 
 TEST(Sample, TheButtonSwitchesTheLanguageAndTheDraggedBallEntersTheDropArea) {
@@ -69,10 +61,10 @@ TEST(Sample, TheButtonSwitchesTheLanguageAndTheDraggedBallEntersTheDropArea) {
                                "quit\n";
     ASSERT_EQ(run.Run(script, SampleProject), 0) << run.Output();
 
-    EXPECT_EQ(LinesWith(run, "Sample: entered"), std::vector<std::string>{"[info] Sample: entered"})
+    EXPECT_EQ(run.LogLinesWith("Sample: entered"), std::vector<std::string>{"[info] Sample: entered"})
         << run.Log();
     // The texts of both languages are there and the drop sound plays: nothing is reported wrong.
-    EXPECT_TRUE(LinesWith(run, "[error]").empty()) << run.Log();
+    EXPECT_TRUE(run.LogLinesWith("[error]").empty()) << run.Log();
     const PngHeader header = ReadPngHeader(shot);
     EXPECT_TRUE(header.signature) << shot;
     EXPECT_EQ(header.width, 540u);
@@ -101,7 +93,7 @@ TEST(Sample, OnlyADropOnTheAreaEntersItAndDraggingOutLeavesIt) {
                   0)
             << run.Output();
         std::vector<std::string> seen;
-        for (const auto& line : LinesWith(run, "Sample: "))
+        for (const auto& line : run.LogLinesWith("Sample: "))
             seen.push_back(line.substr(line.find("Sample: ")));
         EXPECT_EQ(seen, c.sampleLines) << run.Log();
     }

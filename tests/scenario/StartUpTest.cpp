@@ -1,34 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/GameRun.h"
 #include "support/StoredProfile.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::GameRun;
+using testing_support::ProfileJson;
 using testing_support::StoredProfile;
 using testing_support::StoreProfile;
 
 namespace {
 
-const char* DefaultProfile =
-    R"({"Gold":0,"Stars":0,"IsAdsRemove":false,"Health":5,"OpenedLevels":1,"Helps":[{"Type":0,"Has":false},)"
-    R"({"Type":1,"Has":false},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
-
-bool HasLine(const GameRun& run, const std::string& text) {
-    for (const auto& line : run.LogLines())
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
-}
+const std::string DefaultProfile = ProfileJson();
 
 } // namespace
 
@@ -43,10 +32,10 @@ TEST(StartUp, NewPlayerLandsInTheFirstLevelWithTheDefaultProfileStored) {
                                                       {"GameScene", R"({"Exit":"Initialize"})"},
                                                       {"GameScene", R"({"Enter":"Level_1"})"},
                                                       {"GameScene", R"({"Exit":"Level_1"})"}}));
-    EXPECT_TRUE(HasLine(run, std::string("Saved data [user, ") + DefaultProfile + "]")) << run.Log();
+    EXPECT_TRUE(run.HasLogLine(std::string("Saved data [user, ") + DefaultProfile + "]")) << run.Log();
     for (const char* text : {"QuillonActivator is Activate", "Default", "Player data loaded from JSON",
                              "Region: RU", "LoadFirstScene"})
-        EXPECT_TRUE(HasLine(run, text)) << text << "\n" << run.Log();
+        EXPECT_TRUE(run.HasLogLine(text)) << text << "\n" << run.Log();
 }
 
 TEST(StartUp, ThePlayersLanguageFollowsTheRegion) {
@@ -70,8 +59,8 @@ TEST(StartUp, PlayerWithTwoOpenedLevelsLandsInTheMainMenuAndReportsOnlyTheEntry)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].second, R"({"Enter":"Initialize"})");
     EXPECT_EQ(lines[1].second, R"({"Enter":"MainMenu"})");
-    EXPECT_TRUE(HasLine(run, "Player data loaded from JSON"));
-    EXPECT_FALSE(HasLine(run, "Saved data")) << "an existing profile is not written at start-up";
+    EXPECT_TRUE(run.HasLogLine("Player data loaded from JSON"));
+    EXPECT_FALSE(run.HasLogLine("Saved data")) << "an existing profile is not written at start-up";
 }
 
 TEST(StartUp, UnreadableStoredProfileIsSetAsideAndThePlayerStartsAfresh) {
@@ -79,7 +68,7 @@ TEST(StartUp, UnreadableStoredProfileIsSetAsideAndThePlayerStartsAfresh) {
     StoreProfile(run, "not a profile");
     ASSERT_EQ(run.Run("wait-scene Game 30\nquit\n"), 0) << run.Output();
     EXPECT_EQ(StoredProfile(run), DefaultProfile);
-    EXPECT_TRUE(HasLine(run, "unreadable")) << run.Log();
+    EXPECT_TRUE(run.HasLogLine("unreadable")) << run.Log();
 }
 
 TEST(StartUp, ABrokenDataFileStopsTheGameWithAMessageNamingIt) {
@@ -92,9 +81,7 @@ TEST(StartUp, ABrokenDataFileStopsTheGameWithAMessageNamingIt) {
 TEST(StartUp, ABrokenLevelTemplateStillStopsTheGameAsBadDataBeforeAnyLevelIsPlayed) {
     GameRun run;
     // The shipped assets with the fifth level's first item made of a part nobody knows.
-    const std::filesystem::path assets = run.Dir() / "assets";
-    const char* shipped = std::getenv("MARROWBY_ASSETS");
-    std::filesystem::copy(shipped ? shipped : "assets", assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path assets = run.CopyAssets();
     const std::filesystem::path level = assets / "prefabs/levels/Level5.json";
     std::string text;
     {
@@ -110,7 +97,7 @@ TEST(StartUp, ABrokenLevelTemplateStillStopsTheGameAsBadDataBeforeAnyLevelIsPlay
     EXPECT_EQ(code, 3) << run.Output();
     for (const char* named : {"prefabs/levels/Level5.json", "_levels[4]", "NoSuchPart"})
         EXPECT_NE(run.Output().find(named), std::string::npos) << named << "\n" << run.Output();
-    EXPECT_FALSE(HasLine(run, "Scene loaded: Game")) << run.Log();
+    EXPECT_FALSE(run.HasLogLine("Scene loaded: Game")) << run.Log();
 }
 
 TEST(StartUp, AStoredProfileWithConvertibleValuesIsReadNotThrownAway) {
@@ -120,8 +107,8 @@ TEST(StartUp, AStoredProfileWithConvertibleValuesIsReadNotThrownAway) {
         R"("Helps":[{"Type":"Magnet","Has":false},{"Type":"Freeze","Has":true},{"Type":2,"Has":false},{"Type":3,"Has":false}]})";
     StoreProfile(run, stored);
     ASSERT_EQ(run.Run("wait-scene MainMenu 30\nquit\n"), 0) << run.Output();
-    EXPECT_FALSE(HasLine(run, "unreadable")) << run.Log();
-    EXPECT_FALSE(HasLine(run, "Default")) << run.Log();
+    EXPECT_FALSE(run.HasLogLine("unreadable")) << run.Log();
+    EXPECT_FALSE(run.HasLogLine("Default")) << run.Log();
     EXPECT_EQ(StoredProfile(run), stored) << "nothing is written at start-up";
 }
 
@@ -133,14 +120,8 @@ TEST(StartUp, AProfileThatStillCannotBeReadIsSetAsideOnceAndNeverBlocksStartUp) 
         for (int launch = 0; launch < 2; ++launch) {
             ASSERT_EQ(run.Run("wait-scene Game 30\nquit\n"), 0) << run.Output();
             // Set aside at the first launch only (the log runs on across launches).
-            const auto lines = run.LogLines();
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [](const std::string& l) {
-                                        return l.find("is unreadable and is set aside") != std::string::npos;
-                                    }),
-                      1)
-                << launch << "\n"
-                << run.Log();
+            EXPECT_EQ(run.LogLinesWith("is unreadable and is set aside").size(), 1u) << launch << "\n"
+                                                                                     << run.Log();
         }
         EXPECT_EQ(StoredProfile(run), DefaultProfile);
     }
@@ -155,7 +136,7 @@ TEST(StartUp, ADamagedCloudFileIsKeptAsideAndThePlayerStartsAfresh) {
     for (const auto& entry : std::filesystem::directory_iterator(run.DataDir()))
         kept += entry.path().filename().string().starts_with("cloud.sqlite.damaged-") ? 1 : 0;
     EXPECT_EQ(kept, 1);
-    EXPECT_TRUE(HasLine(run, "is damaged")) << run.Log();
+    EXPECT_TRUE(run.HasLogLine("is damaged")) << run.Log();
 }
 
 TEST(StartUp, ACloudStoreThatCannotBeOpenedEndsTheRunWithAMessage) {
@@ -164,9 +145,9 @@ TEST(StartUp, ACloudStoreThatCannotBeOpenedEndsTheRunWithAMessage) {
     const int code = run.Run("wait-scene Game 300\nquit\n");
     EXPECT_EQ(code, 4) << run.Output();
     EXPECT_NE(run.Output().find("start-up failed"), std::string::npos) << run.Output();
-    EXPECT_TRUE(HasLine(run, "GameStartPoint: start-up failed: ")) << run.Log();
+    EXPECT_TRUE(run.HasLogLine("GameStartPoint: start-up failed: ")) << run.Log();
     EXPECT_NE(run.Output().find("cannot open the cloud database"), std::string::npos) << run.Output();
-    EXPECT_FALSE(HasLine(run, "LoadFirstScene"));
+    EXPECT_FALSE(run.HasLogLine("LoadFirstScene"));
 }
 
 TEST(StartUp, QuittingDuringStartUpEndsCleanly) {

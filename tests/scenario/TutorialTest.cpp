@@ -9,11 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameRun.h"
+#include "support/ScenarioScript.h"
 #include "support/StoredProfile.h"
 
 using testing_support::AnalyticsLines;
+using testing_support::Expect;
 using testing_support::GameRun;
-using testing_support::StoredProfile;
+using testing_support::OpenBox;
+using testing_support::PlaceAll;
+using testing_support::ReleaseAndPlace;
+using testing_support::StoredProfileJson;
+using testing_support::Tap;
 
 namespace {
 
@@ -25,28 +31,13 @@ const std::string Buy = "tap-object Canvas/PurchaseScreen/Panel/Buy\nwait 0.5\n"
 const std::string CloseOffer = "wait 1.5\nexpect-interactable Canvas/PurchaseScreen/Panel/Close\n"
                                "tap-object Canvas/PurchaseScreen/Panel/Close\nwait 0.5\n";
 
-std::string Tap(const std::string& path) {
-    return "tap-object " + path + "\nwait 0.5\n";
-}
-// Releases the next item of level `n` and drags it home.
-std::string ReleaseAndPlace(int n, const std::string& item) {
-    const std::string level = "Level" + std::to_string(n);
-    return "tap-object " + level + "/Box\nwait 1\ndrag-object " + item + " " + level + "/Places/" + item +
-           "\nwait 0.3\n";
-}
-std::string Expect(const char* what, const std::string& path) {
-    return std::string(what) + " " + path + "\n";
-}
-
 // Level 1: five guided finds, then the magnet bought and used, which carries the sixth item home.
 std::string LevelOne() {
     std::string s = "wait-scene Game 30\n" + CloseOffer + Expect("expect-active", "Canvas/Finger") +
                     Expect("expect-inactive", Boosters + "Magnet") +
                     Expect("expect-inactive", "Canvas/MainScreen/Hud/Status") +
                     Expect("expect-inactive", "Canvas/MainScreen/Hud/Pause") +
-                    "tap-object Level1/Box\nwait 1\n";
-    for (const char* item : {"Cup", "Apple", "Teapot", "Bottle", "Clock"})
-        s += ReleaseAndPlace(1, item);
+                    PlaceAll(1, {"Cup", "Apple", "Teapot", "Bottle", "Clock"});
     s += Expect("expect-active", Boosters + "Magnet") + Expect("expect-active", "Canvas/Finger") +
          // The box stays locked until the magnet lesson ends.
          Tap("Level1/Box") + Expect("expect-object", "Level1/Box/Items/Pan");
@@ -67,9 +58,7 @@ std::string LevelTwo() {
                     Expect("expect-object", "Level2/Box/Items/Towel");
     s += Tap(Boosters + "Freeze") + Buy + Tap(Boosters + "Freeze") +
          Expect("expect-inactive", "Canvas/Finger") + Expect("expect-not-interactable", Boosters + "Freeze") +
-         "tap-object Level2/Box\nwait 1\n";
-    for (const char* item : {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"})
-        s += ReleaseAndPlace(2, item);
+         PlaceAll(2, {"Towel", "Duck", "Soap", "Toothbrush", "Mirror", "Plant"});
     return s + "wait 1\n" + Expect("expect-interactable", "Canvas/CompletedScreen/Next") +
            "tap-object Canvas/CompletedScreen/Next\nwait 0.5\n";
 }
@@ -80,11 +69,9 @@ std::string LevelThree() {
                     Expect("expect-active", Boosters + "Compass") +
                     Expect("expect-inactive", Boosters + "Backlight");
     s += Tap(Boosters + "Compass") + Buy + Tap(Boosters + "Compass") +
-         Expect("expect-inactive", "Canvas/Finger") + "tap-object Level3/Box\nwait 1\n" +
-         ReleaseAndPlace(3, "Pillow") + ReleaseAndPlace(3, "Book") +
+         Expect("expect-inactive", "Canvas/Finger") + PlaceAll(3, {"Pillow", "Book"}) +
          // The third release locks the box again.
-         "tap-object Level3/Box\nwait 1\n" + Tap("Level3/Box") +
-         Expect("expect-object", "Level3/Box/Items/TeddyBear") +
+         OpenBox(3) + Tap("Level3/Box") + Expect("expect-object", "Level3/Box/Items/TeddyBear") +
          Expect("expect-inactive", Boosters + "Backlight") +
          "drag-object Lamp Level3/Places/Lamp\nwait 0.5\n" + Expect("expect-active", Boosters + "Backlight") +
          Expect("expect-active", "Canvas/Finger");
@@ -128,7 +115,7 @@ TEST(Tutorial, ANewPlayerFollowsTheFingerThroughTheLessonsOfTheFirstThreeLevels)
     EXPECT_NE(run.Log().find("[info] Hide"), std::string::npos);
 
     // Each lesson topped the gold up to 400 for its purchase; the win gold came on top.
-    const auto profile = nlohmann::json::parse(StoredProfile(run));
+    const auto profile = StoredProfileJson(run);
     EXPECT_EQ(profile.at("OpenedLevels"), 4);
     EXPECT_EQ(profile.at("Gold"), 250);
     for (const auto& help : profile.at("Helps"))
@@ -156,7 +143,7 @@ TEST(Tutorial, RestartingLevelTwoRunsItsLessonAgainTopUpIncluded) {
     const Lines levelTwo(lines.end() - 3, lines.end());
     EXPECT_EQ(levelTwo,
               (Lines{Step(2, "OnClickMagneteButton"), Step(2, "Start"), Step(2, "OnClickMagneteButton")}));
-    const auto profile = nlohmann::json::parse(StoredProfile(run));
+    const auto profile = StoredProfileJson(run);
     EXPECT_EQ(profile.at("Gold"), 400);
     EXPECT_EQ(profile.at("Helps").at(1).at("Has"), false);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -72,6 +73,20 @@ std::vector<std::string> GameRun::LogLines() const {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> GameRun::LogLinesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    for (auto& line : LogLines())
+        if (line.find(text) != std::string::npos)
+            found.push_back(std::move(line));
+    return found;
+}
+
+std::filesystem::path GameRun::CopyAssets() const {
+    const auto assets = _dir / "assets";
+    std::filesystem::copy(Env("MARROWBY_ASSETS", "assets"), assets, std::filesystem::copy_options::recursive);
+    return assets;
 }
 
 std::string GameRun::ReadFile(const std::string& relative) const {

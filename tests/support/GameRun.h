@@ -21,9 +21,13 @@ class GameRun {
     const std::string& Output() const { return _output; }
     std::string Log() const; // the --log file
     std::vector<std::string> LogLines() const;
+    std::vector<std::string> LogLinesWith(const std::string& text) const; // the lines containing it
+    bool HasLogLine(const std::string& text) const { return !LogLinesWith(text).empty(); }
     std::filesystem::path DataDir() const { return _dir / "data"; }
     std::filesystem::path Dir() const { return _dir; }
     std::string ReadFile(const std::string& relativeToDataDir) const;
+    // Copies the shipped assets into Dir()/"assets" for a test to alter; returns that folder.
+    std::filesystem::path CopyAssets() const;
 
   private:
     std::filesystem::path _dir;

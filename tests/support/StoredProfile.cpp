@@ -34,6 +34,22 @@ void StoreProfile(const GameRun& run, const std::string& text) {
     Await(cloud.Save({{"user", text}}));
 }
 
+nlohmann::json StoredProfileJson(const GameRun& run) {
+    return nlohmann::json::parse(StoredProfile(run));
+}
+
+std::string ProfileJson(const ProfileFields& f) {
+    const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::string text = R"({"Gold":)" + std::to_string(f.gold) + R"(,"Stars":)" + std::to_string(f.stars) +
+                       R"(,"IsAdsRemove":)" + flag(f.adsRemoved) + R"(,"Health":)" +
+                       std::to_string(f.health) + R"(,"OpenedLevels":)" + std::to_string(f.openedLevels) +
+                       R"(,"Helps":[)";
+    for (std::size_t type = 0; type < f.owned.size(); ++type)
+        text += (type ? "," : "") + std::string(R"({"Type":)") + std::to_string(type) + R"(,"Has":)" +
+                flag(f.owned[type]) + "}";
+    return text + "]}";
+}
+
 std::vector<std::pair<std::string, std::string>> AnalyticsLines(const GameRun& run) {
     std::vector<std::pair<std::string, std::string>> lines;
     std::istringstream in(run.ReadFile("analytics.jsonl"));
